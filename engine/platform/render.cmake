@@ -1,0 +1,3 @@
+# platform/render: sources of this part of stage.
+target_sources(stage PRIVATE
+)

@@ -1,0 +1,3 @@
+# platform/services: sources of this part of stage.
+target_sources(stage PRIVATE
+)

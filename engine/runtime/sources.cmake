@@ -1,0 +1,3 @@
+# runtime/sources: sources of this part of stage.
+target_sources(stage PRIVATE
+)

@@ -1,0 +1,3 @@
+# scene/text: sources of this part of stage.
+target_sources(stage PRIVATE
+)

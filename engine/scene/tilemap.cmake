@@ -1,0 +1,3 @@
+# scene/tilemap: sources of this part of stage.
+target_sources(stage PRIVATE
+)

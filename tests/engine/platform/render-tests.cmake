@@ -1,0 +1,1 @@
+# Tests of engine/platform/render-tests.
