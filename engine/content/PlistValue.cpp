@@ -31,56 +31,38 @@ std::string numberText(double value) {
 }  // namespace
 
 PlistValue PlistValue::makeDict(Dict entries) {
-  PlistValue v;
-  v.type_ = Type::Dict;
+  PlistValue v(Type::Dict);
   v.dict_ = std::move(entries);
   return v;
 }
 
 PlistValue PlistValue::makeArray(Array items) {
-  PlistValue v;
-  v.type_ = Type::Array;
+  PlistValue v(Type::Array);
   v.array_ = std::move(items);
   return v;
 }
 
-PlistValue PlistValue::makeString(std::string text) {
-  PlistValue v;
-  v.type_ = Type::String;
-  v.text_ = std::move(text);
-  return v;
-}
+PlistValue PlistValue::makeString(std::string text) { return PlistValue(Type::String, std::move(text)); }
+
+PlistValue PlistValue::makeDate(std::string iso8601) { return PlistValue(Type::Date, std::move(iso8601)); }
+
+PlistValue PlistValue::makeData(std::string bytes) { return PlistValue(Type::Data, std::move(bytes)); }
 
 PlistValue PlistValue::makeInteger(int64_t value) {
-  PlistValue v;
-  v.type_ = Type::Integer;
+  PlistValue v(Type::Integer);
   v.integer_ = value;
   return v;
 }
 
-PlistValue PlistValue::makeReal(double value) {
-  PlistValue v;
-  v.type_ = Type::Real;
-  v.real_ = value;
-  return v;
-}
-
 PlistValue PlistValue::makeBoolean(bool value) {
-  PlistValue v;
-  v.type_ = Type::Boolean;
+  PlistValue v(Type::Boolean);
   v.integer_ = value ? 1 : 0;
   return v;
 }
 
-PlistValue PlistValue::makeDate(std::string iso8601) {
-  PlistValue v = makeString(std::move(iso8601));
-  v.type_ = Type::Date;
-  return v;
-}
-
-PlistValue PlistValue::makeData(std::string bytes) {
-  PlistValue v = makeString(std::move(bytes));
-  v.type_ = Type::Data;
+PlistValue PlistValue::makeReal(double value) {
+  PlistValue v(Type::Real);
+  v.real_ = value;
   return v;
 }
 

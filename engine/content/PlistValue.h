@@ -53,6 +53,8 @@ class PlistValue {
   bool asBool(bool fallback = false) const;
 
  private:
+  explicit PlistValue(Type type, std::string text = {}) : type_(type), text_(std::move(text)) {}
+
   Type type_ = Type::Null;
   std::string text_;
   int64_t integer_ = 0;
