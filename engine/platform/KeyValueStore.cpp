@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/content/Files.h"
 #include "engine/core/Log.h"
 
 namespace stage {
@@ -53,6 +54,11 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
 }
 
 KeyValueStore::~KeyValueStore() { sqlite3_close(db_); }
+
+KeyValueStore& KeyValueStore::shared() {
+  static KeyValueStore store(Files::shared().writablePath() + "store.sqlite");
+  return store;
+}
 
 // Opens the file and reads every row; on failure the handle is closed again.
 bool KeyValueStore::open() {

@@ -23,6 +23,9 @@ class KeyValueStore {
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
+  // The store "store.sqlite" in the writable directory, opened on first use.
+  static KeyValueStore& shared();
+
   // The value under key, or fallback when the key is missing or its value cannot
   // be read as the asked type (a text that is not a number, say). Integers read
   // as texts in decimal; booleans are integers (0 is false).

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/content/Files.h"
 #include "engine/core/Log.h"
 #include "tests/engine/platform/TempDir.h"
 
@@ -152,4 +153,12 @@ TEST(KeyValueStore, KilledWriterLeavesTheLastFlushedState) {
   EXPECT_TRUE(saved == told || saved == told + 1) << "told " << told << ", saved " << saved;
   for (int k = 1; k < kKeys; ++k) EXPECT_EQ(store.getInteger("k" + std::to_string(k)), saved);
   EXPECT_EQ(store.getString("text"), "round " + std::to_string(saved));
+}
+
+TEST(KeyValueStore, SharedStoreLivesInTheWritableDirectory) {
+  TempDir dir;
+  stage::Files::shared().setWritablePath(dir.path());
+  KeyValueStore::shared().setInteger("gold", 5);
+  EXPECT_TRUE(KeyValueStore::shared().flush());
+  EXPECT_TRUE(std::filesystem::exists(dir.file("store.sqlite")));
 }
