@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "hosts/DesktopHost.h"
+#include "hosts/HeadlessHost.h"
 #include "hosts/HostOptions.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +18,6 @@ int main(int argc, char** argv) {
     std::fputs(quenz::HostOptions::usage(), stdout);
     return 0;
   }
-  return 0;
+  if (options.headless) return quenz::HeadlessHost(options).run();
+  return quenz::DesktopHost(options).run();
 }
