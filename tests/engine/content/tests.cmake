@@ -2,4 +2,6 @@
 quenz_add_test(content_tests
   ${CMAKE_CURRENT_LIST_DIR}/FilesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlistTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteSheetTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TmxParserTest.cpp
 )
