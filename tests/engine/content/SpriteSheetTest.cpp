@@ -5,7 +5,6 @@
 #include "tests/engine/content/ContentTestSupport.h"
 
 using namespace stage;
-using contenttest::LogCapture;
 
 namespace {
 
@@ -82,13 +81,8 @@ TEST(SpriteSheet, ContentScaleTwoHalvesRectanglesOffsetsAndSizes) {
 }
 
 TEST(SpriteSheet, DamagedSheetsGiveNothingAndOneLogLine) {
-  for (const char* name : {"damaged-rect.plist", "damaged-format.plist", "damaged-truncated.plist", "damaged-notsheet.plist"}) {
-    LogCapture log;
-    EXPECT_FALSE(SpriteSheet::load(sheetPath(name))) << name;
-    ASSERT_EQ(log.lines.size(), 1u) << name;
-    EXPECT_NE(log.lines[0].find(",error,"), std::string::npos);
-  }
-  LogCapture log;
-  EXPECT_FALSE(SpriteSheet::parse("<plist><dict><key>frames</key><dict><key>a</key><string/></dict></dict></plist>", "x"));
-  EXPECT_EQ(log.lines.size(), 1u);
+  for (const char* name : {"damaged-rect.plist", "damaged-format.plist", "damaged-truncated.plist", "damaged-notsheet.plist"})
+    contenttest::expectRefused([&] { return SpriteSheet::load(sheetPath(name)); }, name, sheetPath(name));
+  const char* notADictionary = "<plist><dict><key>frames</key><dict><key>a</key><string/></dict></dict></plist>";
+  contenttest::expectRefused([&] { return SpriteSheet::parse(notADictionary, "x"); }, "string frame", "SpriteSheet::load,error,x");
 }

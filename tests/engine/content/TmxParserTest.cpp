@@ -115,10 +115,8 @@ TEST(TmxParser, ContentScaleTwoHalvesEveryPixelMeasure) {
 TEST(TmxParser, DamagedMapsGiveNoMapAndOneLogLine) {
   const char* cases[] = {"truncated", "zlib", "count", "missingtsx", "size", "isometric", "notmap", "huge"};
   for (const char* name : cases) {
-    LogCapture log;
-    EXPECT_FALSE(TmxParser::load(mapPath(std::string("damaged-") + name + ".tmx"))) << name;
-    ASSERT_EQ(log.lines.size(), 1u) << name;
-    EXPECT_NE(log.lines[0].find("TmxParser::parse,error,"), std::string::npos) << log.lines[0];
+    std::string path = mapPath(std::string("damaged-") + name + ".tmx");
+    contenttest::expectRefused([&] { return TmxParser::load(path); }, name, "TmxParser::parse,error," + path);
   }
 }
 
@@ -135,11 +133,8 @@ TEST(TmxParser, HostileBuffersNeverCrash) {
       "<map width='1' height='1' tilewidth='1' tileheight='1'><objectgroup><object x='nan'/></objectgroup></map>",
       "<map width='1' height='1' tilewidth='1' tileheight='1'><tileset firstgid='1' source='/dev/null'/></map>",
   };
-  for (const char* text : cases) {
-    LogCapture log;
-    EXPECT_FALSE(TmxParser::parse(text, "")) << text;
-    EXPECT_EQ(log.lines.size(), 1u) << text;
-  }
+  for (const char* text : cases)
+    contenttest::expectRefused([&] { return TmxParser::parse(text, ""); }, text, "TmxParser::parse,error,memory");
 }
 
 TEST(TmxCache, ParsesEachFileOnceAndSharesTheRecord) {
