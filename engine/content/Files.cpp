@@ -83,6 +83,11 @@ std::string Files::directoryOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string Files::resolve(const std::string& dir, const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path;
+  return fs::path(dir + path).lexically_normal().string();
+}
+
 const std::string& Files::writablePath() {
   if (!writableReady_) {
     std::error_code error;

@@ -34,6 +34,8 @@ class Files {
   std::optional<std::string> readText(const std::string& path) const;
   // The directory part of a path, with a trailing '/' (empty for a bare name).
   static std::string directoryOf(const std::string& path);
+  // path taken relative to the folder dir (normalised); absolute paths unchanged.
+  static std::string resolve(const std::string& dir, const std::string& path);
 
   // The writable directory with a trailing '/', created on first use.
   const std::string& writablePath();

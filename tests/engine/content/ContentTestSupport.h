@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the content tests: a log capture, a scratch directory, and
 // the fixture folder.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,6 +49,16 @@ class ScratchDir {
   }
   std::filesystem::path path_;
 };
+
+// Expects load() to give nothing (a false-testing result) and to write exactly
+// one log line that holds prefix.
+template <class Load>
+void expectRefused(Load load, const std::string& label, const std::string& prefix) {
+  LogCapture log;
+  EXPECT_FALSE(load()) << label;
+  ASSERT_EQ(log.lines.size(), 1u) << label;
+  EXPECT_NE(log.lines[0].find(prefix), std::string::npos) << log.lines[0];
+}
 
 inline std::string fixtures() { return std::string(QUENZ_TEST_FIXTURES) + "/content/"; }
 

@@ -4,7 +4,6 @@
 #include "tests/engine/content/ContentTestSupport.h"
 
 using namespace stage;
-using contenttest::LogCapture;
 
 TEST(Plist, ReadsEveryValueType) {
   std::optional<PlistValue> list = Plist::load(contenttest::fixtures() + "alltypes.plist");
@@ -54,10 +53,6 @@ TEST(Plist, DamagedListsGiveNothingAndOneLogLine) {
       "<plist></plist>",
       "\x89PNG\r\n\x1a\n binary",
   };
-  for (const char* text : cases) {
-    LogCapture log;
-    EXPECT_FALSE(Plist::parse(text, "case")) << text;
-    ASSERT_EQ(log.lines.size(), 1u) << text;
-    EXPECT_NE(log.lines[0].find("Plist::parse,error,case"), std::string::npos) << log.lines[0];
-  }
+  for (const char* text : cases)
+    contenttest::expectRefused([&] { return Plist::parse(text, "case"); }, text, "Plist::parse,error,case");
 }
