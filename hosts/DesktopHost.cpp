@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <ctime>
 
@@ -22,11 +21,6 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 stage::Director& director() { return stage::Director::shared(); }
-
-std::string lowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 double secondsNow() { return SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -129,7 +123,7 @@ bool DesktopHost::handleKey(const SDL_Event& event, HostInput& input) {
   else if (key == SDLK_F1) input.menu();
   else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) toggleFullScreen();
   else if (key == SDLK_F12) saveScreenshot();
-  else input.key(lowerCase(SDL_GetKeyName(key)));
+  else input.key(SDL_GetKeyName(key));
   return true;
 }
 

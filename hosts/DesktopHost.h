@@ -12,7 +12,7 @@
 //   Esc / F1                          back key / menu key
 //   F11, Alt+Enter                    toggle full screen
 //   F12                               PNG screenshot in the writable directory
-//   other key                         KeyDispatcher::dispatchKey(lower-case SDL key name)
+//   other key                         KeyDispatcher::dispatchKey(SDL key name: "Space", "Left")
 //   focus lost, minimised             enter the background
 //   focus gained, restored            enter the foreground
 //   window closed, quit               the program ends

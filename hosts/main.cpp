@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Inspector.h"
+#include "engine/platform/AudioInspector.h"
 #include "hosts/DesktopHost.h"
 #include "hosts/HeadlessHost.h"
 #include "hosts/HostOptions.h"
@@ -17,6 +19,12 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(quenz::HostOptions::usage(), stdout);
     return 0;
+  }
+  if (!options.inspect.empty()) {
+    int exitCode = 0;
+    stage::AudioInspector::registerKinds();
+    std::puts(stage::Inspector::inspectJson(options.inspect, &exitCode).c_str());
+    return exitCode;
   }
   if (options.headless) return quenz::HeadlessHost(options).run();
   return quenz::DesktopHost(options).run();
