@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Vec2.h"
 #include "hosts/HostOptions.h"
 
 struct SDL_Window;

@@ -8,12 +8,10 @@
 
 namespace quenz {
 
-nlohmann::json TreeDump::describe(stage::Node* node) {
+nlohmann::ordered_json TreeDump::describe(stage::Node* node) {
   if (!node) return nullptr;
   stage::Rect box = node->worldBoundingBox();
-  nlohmann::json children = nlohmann::json::array();
-  for (stage::Node* child : node->getChildren()) children.push_back(describe(child));
-  nlohmann::json entry = {
+  nlohmann::ordered_json entry = {
       {"class", node->className()},
       {"name", node->getName()},
       {"tag", node->getTag()},
@@ -22,9 +20,10 @@ nlohmann::json TreeDump::describe(stage::Node* node) {
       {"visible", node->isVisible()},
       {"opacity", node->getOpacity()},
       {"zOrder", node->getZOrder()},
-      {"children", std::move(children)},
   };
   if (std::string label = node->debugLabel(); !label.empty()) entry["label"] = label;
+  nlohmann::ordered_json& children = entry["children"] = nlohmann::ordered_json::array();
+  for (stage::Node* child : node->getChildren()) children.push_back(describe(child));
   return entry;
 }
 

@@ -15,7 +15,7 @@ namespace quenz {
 class TreeDump {
  public:
   // The node and its whole subtree.
-  static nlohmann::json describe(stage::Node* node);
+  static nlohmann::ordered_json describe(stage::Node* node);
   // Writes describe(root) to path; false with one log line when it cannot.
   static bool write(stage::Node* root, const std::string& path);
   // The nodes in root's tree, root included (0 for null).
