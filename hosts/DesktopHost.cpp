@@ -139,7 +139,8 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event, HostInput& input) {
 
 void DesktopHost::toggleFullScreen() {
   bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    stage::Log::format("DesktopHost::toggleFullScreen,error,%s", SDL_GetError());
 }
 
 void DesktopHost::saveScreenshot() {

@@ -6,14 +6,16 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/EaseAction.h"
+#include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/actions/TintTo.h"
-#include "engine/platform/Texture.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/ColorLayer.h"
@@ -59,9 +61,9 @@ DemoLayer::DemoLayer() {
   setName("demo");
   background_ = stage::ColorLayer::create(kBackground);
   addChild(background_, -1);
-  stage::Texture* texture = makeBallTexture();
-  addBobbingRow(texture);
-  addWalker(texture);
+  texture_ = makeBallTexture();
+  addBobbingRow();
+  addWalker();
   setTouchEnabled(true);
   setKeypadEnabled(true);
 }
@@ -86,27 +88,26 @@ stage::Texture* DemoLayer::makeBallTexture() {
   return texture;
 }
 
-void DemoLayer::addBobbingRow(stage::Texture* texture) {
+void DemoLayer::addBobbingRow() {
   stage::Size size = winSize();
   int count = static_cast<int>(std::size(kTints));
   for (int i = 0; i < count; ++i) {
-    stage::Sprite* sprite = stage::Sprite::create(texture);
+    stage::Sprite* sprite = stage::Sprite::create(texture_.get());
     sprite->setPosition(size.width * (i + 1) / (count + 1), size.height * 0.55f);
     sprite->setColor(kTints[i]);
     sprite->setScale(size.height / 480);
     sprite->runAction(bob(size.height * 0.12f, 0.6f + 0.15f * i));
     sprite->runAction(stage::RepeatForever::create(stage::RotateBy::create(2.0f + i, i % 2 ? 360 : -360)));
     addChild(sprite, 1, i);
-    sprites_.push_back(sprite);
   }
 }
 
 // One sprite walking a lap of the lower part of the window as a sequence of
 // moves, pauses, tints and a call-back at the end of each lap.
-void DemoLayer::addWalker(stage::Texture* texture) {
+void DemoLayer::addWalker() {
   stage::Size size = winSize();
   Vec2 left{size.width * 0.15f, size.height * 0.2f}, right{size.width * 0.85f, size.height * 0.2f};
-  stage::Sprite* walker = stage::Sprite::create(texture);
+  stage::Sprite* walker = stage::Sprite::create(texture_.get());
   walker->setName("walker");
   walker->setPosition(left);
   walker->setScale(size.height / 360);
@@ -117,21 +118,18 @@ void DemoLayer::addWalker(stage::Texture* texture) {
       stage::ScaleTo::create(0.3f, size.height / 360), stage::CallFunc::create(stage::Callback(this, &DemoLayer::onLapFinished)));
   walker->runAction(stage::RepeatForever::create(lap));
   addChild(walker, 2);
-  sprites_.push_back(walker);
 }
 
 void DemoLayer::onLapFinished(stage::Node*, void*) { ++laps_; }
 
 bool DemoLayer::onTouchBegan(stage::Touch* touch) {
-  Vec2 at = touch->getLocation();
-  stage::Sprite* nearest = nullptr;
-  float best = 0;
-  for (stage::Sprite* sprite : sprites_) {
-    Vec2 d = sprite->getPosition() - at;
-    float distance = d.x * d.x + d.y * d.y;
-    if (!nearest || distance < best) nearest = sprite, best = distance;
-  }
-  if (nearest && nearest->getName() != "walker") nearest->runAction(stage::MoveTo::create(0.25f, at));
+  stage::Sprite* spark = stage::Sprite::create(texture_.get());
+  spark->setPosition(touch->getLocation());
+  spark->setColor(kTints[sparks_++ % std::size(kTints)]);
+  spark->setScale(0.5f);
+  spark->runAction(stage::Sequence::create(
+      stage::Spawn::create(stage::ScaleTo::create(0.5f, 2.0f), stage::FadeOut::create(0.5f)), stage::RemoveSelf::create()));
+  addChild(spark, 3);
   return true;
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 // The engine demo the game shows until its own scenes exist: a colour layer, a
 // row of sprites (drawn from a texture made in code) bobbing and spinning, and one
-// sprite that walks an action sequence round the window. A click sends the
-// nearest sprite to the finger; the back key flashes the background.
-#include <vector>
-
+// sprite that walks an action sequence round the window. A click drops a spark
+// at the finger that grows, fades and removes itself; the back key flashes the
+// background and the menu key tints it.
+#include "engine/core/Ref.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
 namespace stage {
 class ColorLayer;
-class Sprite;
-class Texture;
 class Touch;
 }  // namespace stage
 
@@ -37,13 +36,14 @@ class DemoLayer : public stage::Layer {
  private:
   DemoLayer();
   static stage::Texture* makeBallTexture();
-  void addBobbingRow(stage::Texture* texture);
-  void addWalker(stage::Texture* texture);
+  void addBobbingRow();
+  void addWalker();
   void onLapFinished(stage::Node* sender, void* data);
 
+  stage::Ref<stage::Texture> texture_;
   stage::ColorLayer* background_ = nullptr;
-  std::vector<stage::Sprite*> sprites_;
   int laps_ = 0;
+  int sparks_ = 0;
 };
 
 }  // namespace quenz
