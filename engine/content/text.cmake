@@ -1,3 +1,4 @@
-# content/text: sources of this part of stage.
+# content/text: bitmap fonts and particle files.
 target_sources(stage PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BitmapFont.cpp
 )

@@ -1,3 +1,4 @@
-# scene/text: sources of this part of stage.
+# scene/text: the text and particle nodes, and the TrueType rasterizer under TextLabel.
 target_sources(stage PRIVATE
+  ${PROJECT_SOURCE_DIR}/engine/platform/FontRasterizer.cpp
 )

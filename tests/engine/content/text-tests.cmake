@@ -1,1 +1,4 @@
-# Tests of engine/content/text-tests.
+# Tests of the text and particle content: bitmap fonts, labels, particle systems.
+quenz_add_test(text_tests
+  ${CMAKE_CURRENT_LIST_DIR}/BitmapFontTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FontRasterizerTest.cpp)
