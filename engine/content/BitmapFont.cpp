@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/content/Textures.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Texture.h"
 #include "engine/core/Utf8.h"
@@ -223,6 +224,24 @@ float BitmapFont::kerning(uint32_t first, uint32_t second) const {
   if (kernings_.empty()) return 0;
   auto it = kernings_.find(pairKey(first, second));
   return it == kernings_.end() ? 0 : it->second;
+}
+
+bool BitmapFont::loadPages(const std::string& directory) {
+  pageTextures_.clear();
+  for (const std::string& file : pageFiles_) {
+    Texture* texture = Textures::shared().get(directory + file);
+    if (!texture) {
+      Log::format("BitmapFont::loadPages,error,%s: page %s does not load", name_.c_str(), file.c_str());
+      pageTextures_.clear();
+      return false;
+    }
+    pageTextures_.emplace_back(texture);
+  }
+  return true;
+}
+
+Texture* BitmapFont::pageTexture(int page) const {
+  return page >= 0 && static_cast<size_t>(page) < pageTextures_.size() ? pageTextures_[page].get() : nullptr;
 }
 
 void BitmapFont::reportMissingGlyph(uint32_t id) {
