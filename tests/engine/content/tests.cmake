@@ -1,6 +1,7 @@
 # Tests of engine/content: files, property lists, sheets, textures, animations, maps.
 quenz_add_test(content_tests
   ${CMAKE_CURRENT_LIST_DIR}/FilesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InspectorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlistTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteSheetTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxParserTest.cpp
