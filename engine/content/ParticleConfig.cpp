@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/content/Base64.h"
+#include "engine/content/Files.h"
 #include "engine/content/Inflate.h"
 #include "engine/content/Plist.h"
 #include "engine/content/PlistValue.h"
@@ -150,6 +151,12 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
   std::string key = r.badKey().empty() ? "" : " (" + r.badKey() + ")";
   Log::format("ParticleConfig::parse,error,%s: %s%s", name.c_str(), problem, key.c_str());
   return std::nullopt;
+}
+
+std::string ParticleConfig::textureFilePath(const std::string& listPath) const {
+  if (textureFileName.empty()) return {};
+  std::string file = Files::directoryOf(listPath) + textureFileName;
+  return Files::shared().exists(file) ? file : std::string();
 }
 
 std::optional<ParticleConfig> ParticleConfig::parse(std::string_view bytes, float contentScale,

@@ -52,6 +52,9 @@ struct ParticleConfig {
   std::vector<std::pair<std::string, double>> valuesRead;
 
   bool isAdditive() const { return blendDestination == 1; }
+  // The texture file to load for a list at listPath: textureFileName beside the
+  // list when that file exists, else empty (use the embedded image).
+  std::string textureFilePath(const std::string& listPath) const;
   // Particles per second: enough to keep maxParticles alive over one lifespan.
   float emissionRate() const { return maxParticles / lifespan; }
 

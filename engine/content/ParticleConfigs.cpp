@@ -27,9 +27,8 @@ const ParticleConfigs::Entry* ParticleConfigs::get(const std::string& path) {
 }
 
 Texture* ParticleConfigs::textureFor(const ParticleConfig& config, const std::string& path) {
-  std::string file = Files::directoryOf(path) + config.textureFileName;
-  if (!config.textureFileName.empty() && Files::shared().exists(file))
-    if (Texture* texture = Textures::shared().get(file)) return texture;
+  std::string file = config.textureFilePath(path);
+  if (!file.empty()) return Textures::shared().get(file);
   if (!config.textureImageBytes.empty()) {
     std::optional<DecodedImage> image = ImageDecoder::decode(config.textureImageBytes, path);
     if (!image) return nullptr;

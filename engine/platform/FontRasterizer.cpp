@@ -182,7 +182,7 @@ void FontRasterizer::finishLine(Line& line, Font* primary) {
 namespace {
 
 // Lays the coverage of a white rendering of text at (x, y) into image.
-void blit(TTF_Font* font, const std::string& text, int x, int y, FontRasterizer::Image& image) {
+void blit(TTF_Font* font, const std::string& text, int x, int y, Image& image) {
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) return;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
@@ -190,12 +190,12 @@ void blit(TTF_Font* font, const std::string& text, int x, int y, FontRasterizer:
   if (!rgba) return;
   for (int row = 0; row < rgba->h; ++row) {
     int ty = y + row;
-    if (ty < 0 || ty >= image.height) continue;
+    if (ty < 0 || ty >= image.height()) continue;
     const auto* src = static_cast<const uint8_t*>(rgba->pixels) + row * rgba->pitch;
     for (int col = 0; col < rgba->w; ++col) {
       int tx = x + col;
-      if (tx < 0 || tx >= image.width) continue;
-      uint8_t* dst = &image.rgba[(static_cast<size_t>(ty) * image.width + tx) * 4];
+      if (tx < 0 || tx >= image.width()) continue;
+      uint8_t* dst = image.data() + (static_cast<size_t>(ty) * image.width() + tx) * 4;
       dst[3] = std::max(dst[3], src[col * 4 + 3]);
     }
   }
@@ -209,9 +209,9 @@ int alignOffset(int room, int used, int align) { return align == 0 ? 0 : align =
 void FontRasterizer::draw(const std::vector<Line>& lines, const Request& request, Image& image) {
   int textHeight = 0;
   for (const Line& line : lines) textHeight += line.height;
-  int y = alignOffset(image.height, textHeight, static_cast<int>(request.vAlign));
+  int y = alignOffset(image.height(), textHeight, static_cast<int>(request.vAlign));
   for (const Line& line : lines) {
-    int x = alignOffset(image.width, line.width, static_cast<int>(request.hAlign));
+    int x = alignOffset(image.width(), line.width, static_cast<int>(request.hAlign));
     for (const Run& run : line.runs) {
       blit(run.font->ttf, run.text, x, y + line.ascent - run.font->ascent, image);
       x += run.width;
@@ -220,20 +220,18 @@ void FontRasterizer::draw(const std::vector<Line>& lines, const Request& request
   }
 }
 
-FontRasterizer::Image FontRasterizer::render(const Request& request) {
-  Image image;
+Image FontRasterizer::render(const Request& request) {
   Font* primary = open(fileForName(request.fontFile), std::clamp(request.pixelSize, 1, 1000));
   if (!primary) primary = open(kSerifFont, std::clamp(request.pixelSize, 1, 1000));
-  if (!primary || request.text.empty()) return image;
+  if (!primary || request.text.empty()) return {};
   Font* fallback = open(kCjkFont, std::clamp(request.pixelSize, 1, 1000));
   std::vector<Line> lines = layout(request, primary, fallback);
   int fitWidth = 0, fitHeight = 0;
   for (const Line& line : lines) fitWidth = std::max(fitWidth, line.width), fitHeight += line.height;
-  image.width = std::min(request.width > 0 ? request.width : fitWidth, kMaxSide);
-  image.height = std::min(request.height > 0 ? request.height : fitHeight, kMaxSide);
-  if (image.width <= 0 || image.height <= 0) return Image{};
-  image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 255);
-  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
+  Image image(std::min(request.width > 0 ? request.width : fitWidth, kMaxSide),
+              std::min(request.height > 0 ? request.height : fitHeight, kMaxSide));
+  size_t bytes = static_cast<size_t>(image.width()) * image.height() * 4;
+  for (size_t i = 0; i < bytes; ++i) image.data()[i] = i % 4 == 3 ? 0 : 255;  // clear white
   draw(lines, request, image);
   return image;
 }

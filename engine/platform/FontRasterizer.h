@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Image.h"
+
 namespace stage {
 
 enum class TextHAlign { Left, Center, Right };
@@ -27,17 +29,13 @@ class FontRasterizer {
     TextHAlign hAlign = TextHAlign::Left;
     TextVAlign vAlign = TextVAlign::Top;
   };
-  struct Image {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top first
-  };
-
   static FontRasterizer& shared();
 
   // The font file a label's font name stands for: a path ending in .ttf, .ttc or
   // .otf as it is; any other name ("times" among them) the bundled serif font.
   static std::string fileForName(const std::string& name);
-  // The rendered text; an empty image for empty text or when no font opens (one log line).
+  // The rendered text (white, alpha = coverage); an empty image for empty text or
+  // when no font opens (one log line).
   Image render(const Request& request);
 
  private:

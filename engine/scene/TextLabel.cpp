@@ -43,11 +43,11 @@ void TextLabel::render() {
   request.height = pixels(dimensions_.height);
   request.hAlign = hAlign_;
   request.vAlign = vAlign_;
-  FontRasterizer::Image image = FontRasterizer::shared().render(request);
+  Image image = FontRasterizer::shared().render(request);
   ++renderCount_;
-  texture_ = image.rgba.empty()
+  texture_ = image.isEmpty()
                  ? nullptr
-                 : Texture::createFromRGBA(image.rgba.data(), image.width, image.height, image.width * 4, scale);
+                 : Texture::createFromRGBA(image.data(), image.width(), image.height(), image.width() * 4, scale);
   Size fitted = texture_ ? texture_->getContentSize() : Size{};
   setContentSize({dimensions_.width > 0 ? dimensions_.width : fitted.width,
                   dimensions_.height > 0 ? dimensions_.height : fitted.height});

@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-FontRasterizer::Image render(const std::string& text, const std::string& font = "times", int width = 0,
+Image render(const std::string& text, const std::string& font = "times", int width = 0,
                              int height = 0, TextHAlign h = TextHAlign::Left, TextVAlign v = TextVAlign::Top) {
   FontRasterizer::Request r;
   r.fontFile = FontRasterizer::fileForName(font);
@@ -22,10 +22,10 @@ FontRasterizer::Image render(const std::string& text, const std::string& font = 
 }
 
 // Pixels with ink in columns [x0, x1) and rows [y0, y1) (all rows by default).
-int ink(const FontRasterizer::Image& image, int x0, int x1, int y0 = 0, int y1 = -1) {
+int ink(const Image& image, int x0, int x1, int y0 = 0, int y1 = -1) {
   int count = 0;
-  for (int y = y0; y < (y1 < 0 ? image.height : y1); ++y)
-    for (int x = x0; x < x1; ++x) count += image.rgba[(y * image.width + x) * 4 + 3] > 128;
+  for (int y = y0; y < (y1 < 0 ? image.height() : y1); ++y)
+    for (int x = x0; x < x1; ++x) count += image.at(x, y).a > 128;
   return count;
 }
 
@@ -38,25 +38,25 @@ TEST(FontRasterizer, NamesMapToFiles) {
 }
 
 TEST(FontRasterizer, CjkCharactersComeFromTheFallbackFont) {
-  FontRasterizer::Image viaFallback = render("中文");
-  FontRasterizer::Image direct = render("中文", kCjkFont);
-  ASSERT_GT(viaFallback.width, 0);
-  EXPECT_GT(ink(viaFallback, 0, viaFallback.width), 50);
-  EXPECT_EQ(viaFallback.width, direct.width);
+  Image viaFallback = render("中文");
+  Image direct = render("中文", kCjkFont);
+  ASSERT_GT(viaFallback.width(), 0);
+  EXPECT_GT(ink(viaFallback, 0, viaFallback.width()), 50);
+  EXPECT_EQ(viaFallback.width(), direct.width());
   // Mixed text: the Latin part in the serif font, the rest drawn by the fallback.
-  FontRasterizer::Image mixed = render("Ab中");
-  FontRasterizer::Image latin = render("Ab");
-  ASSERT_GT(mixed.width, latin.width);
-  EXPECT_GT(ink(mixed, latin.width, mixed.width), 50);
+  Image mixed = render("Ab中");
+  Image latin = render("Ab");
+  ASSERT_GT(mixed.width(), latin.width());
+  EXPECT_GT(ink(mixed, latin.width(), mixed.width()), 50);
 }
 
 TEST(FontRasterizer, WrapsWithinTheWidthAndAlignsInsideTheBox) {
-  FontRasterizer::Image one = render("alpha");
-  FontRasterizer::Image wrapped = render("alpha beta gamma", "times", one.width + 10);
-  EXPECT_EQ(wrapped.width, one.width + 10);
-  EXPECT_GE(wrapped.height, 3 * one.height);  // one word per line
-  FontRasterizer::Image cjk = render("中文中文中文", "times", 60);
-  EXPECT_GE(cjk.height, 2 * one.height);  // CJK breaks between characters
+  Image one = render("alpha");
+  Image wrapped = render("alpha beta gamma", "times", one.width() + 10);
+  EXPECT_EQ(wrapped.width(), one.width() + 10);
+  EXPECT_GE(wrapped.height(), 3 * one.height());  // one word per line
+  Image cjk = render("中文中文中文", "times", 60);
+  EXPECT_GE(cjk.height(), 2 * one.height());  // CJK breaks between characters
   struct Case {
     TextHAlign h;
     TextVAlign v;
@@ -67,9 +67,9 @@ TEST(FontRasterizer, WrapsWithinTheWidthAndAlignsInsideTheBox) {
       {TextHAlign::Center, TextVAlign::Center, false, false, false, false},
   };
   for (const Case& c : cases) {
-    FontRasterizer::Image box = render("ab", "times", 200, 120, c.h, c.v);
-    ASSERT_EQ(box.width, 200);
-    ASSERT_EQ(box.height, 120);
+    Image box = render("ab", "times", 200, 120, c.h, c.v);
+    ASSERT_EQ(box.width(), 200);
+    ASSERT_EQ(box.height(), 120);
     EXPECT_EQ(ink(box, 0, 50) > 0, c.inkLeft);
     EXPECT_EQ(ink(box, 150, 200) > 0, c.inkRight);
     EXPECT_EQ(ink(box, 0, 200, 0, 30) > 0, c.inkTop);
@@ -78,6 +78,5 @@ TEST(FontRasterizer, WrapsWithinTheWidthAndAlignsInsideTheBox) {
 }
 
 TEST(FontRasterizer, EmptyTextGivesAnEmptyImage) {
-  EXPECT_EQ(render("").width, 0);
-  EXPECT_TRUE(render("").rgba.empty());
+  EXPECT_TRUE(render("").isEmpty());
 }
