@@ -3,4 +3,5 @@ quenz_add_test(text_tests
   ${CMAKE_CURRENT_LIST_DIR}/BitmapFontTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontRasterizerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticleConfigTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TextInspectorTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TextInspectorTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FuzzRegressionTest.cpp)
