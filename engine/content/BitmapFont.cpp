@@ -229,9 +229,8 @@ float BitmapFont::kerning(uint32_t first, uint32_t second) const {
 bool BitmapFont::loadPages(const std::string& directory) {
   pageTextures_.clear();
   for (const std::string& file : pageFiles_) {
-    Texture* texture = Textures::shared().get(directory + file);
-    if (!texture) {
-      Log::format("BitmapFont::loadPages,error,%s: page %s does not load", name_.c_str(), file.c_str());
+    Texture* texture = Textures::shared().addImage(directory + file);
+    if (!texture) {  // the cache has logged which image failed
       pageTextures_.clear();
       return false;
     }

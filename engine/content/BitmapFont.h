@@ -53,7 +53,7 @@ class BitmapFont : public RefCounted {
   static constexpr uint64_t pairKey(uint32_t first, uint32_t second) { return (uint64_t{first} << 32) | second; }
 
   // Loads every page image (file names relative to directory) through the texture
-  // cache; false and one log line when one is missing.
+  // cache; false (the cache logs the one line) when one does not load.
   bool loadPages(const std::string& directory);
   // The page's texture, or null before loadPages or for a page out of range.
   Texture* pageTexture(int page) const;

@@ -28,7 +28,7 @@ const ParticleConfigs::Entry* ParticleConfigs::get(const std::string& path) {
 
 Texture* ParticleConfigs::textureFor(const ParticleConfig& config, const std::string& path) {
   std::string file = config.textureFilePath(path);
-  if (!file.empty()) return Textures::shared().get(file);
+  if (!file.empty()) return Textures::shared().addImage(file);
   if (!config.textureImageBytes.empty()) {
     std::optional<DecodedImage> image = ImageDecoder::decode(config.textureImageBytes, path);
     if (!image) return nullptr;
