@@ -1,23 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/content/BitmapFont.h"
 #include "engine/core/Log.h"
+#include "tests/engine/content/TextTestSupport.h"
 
 using namespace stage;
-
-namespace {
-
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(QUENZ_TEST_FIXTURES) + "/text/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
+using texttest::fixture;
 
 TEST(BitmapFont, ReadsPagesGlyphsAndKerningInPoints) {
   for (float scale : {1.0f, 2.0f}) {

@@ -1,29 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/BitmapFonts.h"
-#include "engine/content/Files.h"
-#include "engine/content/Textures.h"
 #include "engine/scene/BitmapLabel.h"
 #include "tests/engine/content/ContentTestSupport.h"
-#include "tests/engine/platform/RenderFixture.h"
+#include "tests/engine/content/TextTestSupport.h"
 
 using namespace stage;
 using stage::testing::colorNear;
 
 namespace {
 
-class BitmapLabelTest : public stage::testing::RenderFixture {
+class BitmapLabelTest : public texttest::TextFixture {
  protected:
-  void SetUp() override {
-    RenderFixture::SetUp();
-    Files::shared().setAssetRoot(std::string(QUENZ_TEST_FIXTURES) + "/text/");
-    Files::shared().setContentScale(1);
-  }
-  void TearDown() override {
-    BitmapFonts::shared().clear();
-    Textures::shared().removeAll();
-    RenderFixture::TearDown();
-  }
   static Ref<BitmapLabel> label(const std::string& text, float width = 0, TextHAlign align = TextHAlign::Left) {
     return BitmapLabel::create(text, "twopage.fnt", width, align);
   }

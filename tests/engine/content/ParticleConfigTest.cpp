@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/content/ParticleConfig.h"
 #include "engine/core/Log.h"
+#include "tests/engine/content/TextTestSupport.h"
 
 using namespace stage;
+using texttest::fixture;
 
 namespace {
-
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(QUENZ_TEST_FIXTURES) + "/text/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A particle list with the given entries (raw plist XML) inside its dictionary.
 std::string particleList(const std::string& entries) {

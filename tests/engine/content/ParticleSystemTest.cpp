@@ -2,29 +2,16 @@
 
 #include <cstdlib>
 
-#include "engine/content/Files.h"
-#include "engine/content/ParticleConfigs.h"
-#include "engine/content/Textures.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tests/engine/content/ContentTestSupport.h"
-#include "tests/engine/platform/RenderFixture.h"
+#include "tests/engine/content/TextTestSupport.h"
 
 using namespace stage;
 
 namespace {
 
-class ParticleSystemTest : public stage::testing::RenderFixture {
+class ParticleSystemTest : public texttest::TextFixture {
  protected:
-  void SetUp() override {
-    RenderFixture::SetUp();
-    Files::shared().setAssetRoot(std::string(QUENZ_TEST_FIXTURES) + "/text/");
-    Files::shared().setContentScale(1);
-  }
-  void TearDown() override {
-    ParticleConfigs::shared().clear();
-    Textures::shared().removeAll();
-    RenderFixture::TearDown();
-  }
   static void run(ParticleSystem& system, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) system.update(1 / 60.0f);
   }
