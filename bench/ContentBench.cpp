@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/Budget.h"
+#include "bench/Timing.h"
 #include "engine/content/Textures.h"
 #include "engine/content/TmxCache.h"
 #include "engine/core/Log.h"
@@ -72,21 +73,8 @@ std::string writeMap() {
   return path;
 }
 
-// Milliseconds per iteration of each repetition, to take the median of.
+// Microseconds per iteration of each repetition, to take the median of.
 std::vector<double> cachedSamples, coldSamples;
-
-template <class Fn>
-void timeLoop(benchmark::State& state, std::vector<double>& samples, Fn fn) {
-  auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) fn();
-  std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-  if (state.iterations() > 0) samples.push_back(spent.count() / static_cast<double>(state.iterations()));
-}
-
-double median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
-}
 
 // Chains maps into strip the way the run does: the newest goes right of the
 // previous one, and the one before that is removed.
@@ -116,14 +104,14 @@ void BM_MapChainCached(benchmark::State& state) {
   std::string path = writeMap();
   Strip strip;
   strip.chain(path);
-  timeLoop(state, cachedSamples, [&] { strip.chain(path); });
+  bench::timeLoop(state, cachedSamples, [&] { strip.chain(path); });
 }
 BENCHMARK(BM_MapChainCached)->Iterations(300)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 void BM_MapChainCold(benchmark::State& state) {
   std::string path = writeMap();
   Strip strip;
-  timeLoop(state, coldSamples, [&] {
+  bench::timeLoop(state, coldSamples, [&] {
     TmxCache::shared().clear();
     Textures::shared().removeAll();
     strip.chain(path);
@@ -139,8 +127,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!coldSamples.empty()) std::printf("map_chain_cold_ms: %.3f ms (file read, parse, texture, build)\n", median(coldSamples));
-  if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", median(cachedSamples), "ms", 0.5);
+  if (!coldSamples.empty()) std::printf("map_chain_cold_ms: %.3f ms (file read, parse, texture, build)\n", bench::median(coldSamples) / 1000);
+  if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(cachedSamples) / 1000, "ms", 0.5);
   std::filesystem::remove_all(scratchDir());
   return 0;
 }
