@@ -37,6 +37,22 @@ void runAll(const std::vector<std::function<void()>>& jobs) {
 
 ArtBook::ArtBook(AssetContext context) : context_(std::move(context)) {}
 
+std::vector<Canvas> ArtBook::frames(int count, double width, double height,
+                                    const std::function<void(cairo_t*, double)>& draw) const {
+  std::vector<Canvas> out;
+  for (int i = 0; i < count; ++i) {
+    out.push_back(canvas(width, height));
+    draw(out.back().context(), double(i) / count);
+  }
+  return out;
+}
+
+Canvas ArtBook::picture(double width, double height, const std::function<void(cairo_t*)>& draw) const {
+  Canvas out = canvas(width, height);
+  draw(out.context());
+  return out;
+}
+
 SpriteSheet& ArtBook::sheet(const std::string& base) {
   std::lock_guard<std::mutex> lock(mutex_);
   auto& slot = sheets_[base];

@@ -4,6 +4,7 @@
 // companion sheet go into the animation's folder), single image files and
 // documents. Subjects may add from several threads at once; finish() packs and
 // writes the sheets in parallel.
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,12 @@ class ArtBook {
   int scale() const { return context_.scale; }
   // A new picture of the given size in points at the content scale.
   Canvas canvas(double width, double height) const { return Canvas(width, height, context_.scale); }
+
+  // Draws `count` frames of width x height points; t runs from 0 up to (not to) 1.
+  std::vector<Canvas> frames(int count, double width, double height,
+                             const std::function<void(cairo_t*, double t)>& draw) const;
+  // Draws one picture of width x height points.
+  Canvas picture(double width, double height, const std::function<void(cairo_t*)>& draw) const;
 
   // Adds one frame to the sheet whose property list is sheetBase + ".plist".
   void frame(const std::string& sheetBase, const std::string& name, Canvas&& picture);

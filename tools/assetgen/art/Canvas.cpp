@@ -52,6 +52,12 @@ void Canvas::paintInto(cairo_t* cr, double x, double y, double zoom) const {
   cairo_restore(cr);
 }
 
+Canvas Canvas::cropped(double x, double y, double w, double h) const {
+  Canvas part(w, h, scale_);
+  paintInto(part.context(), -x, -y, 1);
+  return part;
+}
+
 std::string Canvas::png() const {
   std::string bytes;
   cairo_surface_flush(surface_.get());

@@ -27,6 +27,9 @@ class Canvas {
   // at (x, y), zoomed by `zoom`.
   void paintInto(cairo_t* cr, double x, double y, double zoom) const;
 
+  // A copy of the part of this picture at (x, y) of w x h points.
+  Canvas cropped(double x, double y, double w, double h) const;
+
   // The picture as PNG bytes (cairo's writer: the same pixels give the same bytes).
   std::string png() const;
   // The picture as baseline JPEG bytes (opaque pictures only); empty on failure.

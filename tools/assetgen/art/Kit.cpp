@@ -136,6 +136,21 @@ void shadeFlat(cairo_t* cr, Rgb base, double outlineWidth) {
   outline(cr, outlineWidth);
 }
 
+void shadeUnion(cairo_t* cr, Rgb base, double outlineWidth) {
+  double x1, y1, x2, y2;
+  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+  setColour(cr, palette::kInk);
+  cairo_set_line_width(cr, outlineWidth * 2);
+  cairo_stroke_preserve(cr);
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(x1, y1, x1 + (x2 - x1) * 0.45, y2);
+  addStop(pattern, 0, lighter(base));
+  addStop(pattern, 0.5, base);
+  addStop(pattern, 1, darker(base));
+  cairo_set_source(cr, pattern);
+  cairo_fill(cr);
+  cairo_pattern_destroy(pattern);
+}
+
 void outline(cairo_t* cr, double width) {
   if (width <= 0) {
     cairo_new_path(cr);

@@ -7,7 +7,7 @@
 // Index
 //   Colours        mix, lighter, darker, setColour
 //   Paths          roundedRect, ellipse, star, spikyCircle, polygon, heart
-//   Paint          shade, shadeRadial, shadeFlat, outline, gloss, glow, warningRim, dropShadow
+//   Paint          shade, shadeRadial, shadeFlat, shadeUnion, outline, gloss, glow, warningRim, dropShadow
 //   Text           textWidth, text, caption
 #include <cairo.h>
 
@@ -46,6 +46,8 @@ void shadeRadial(cairo_t* cr, Rgb base, double outlineWidth = palette::kOutlineP
 // Flat colour fill with the outline (small details).
 void shadeFlat(cairo_t* cr, Rgb base, double outlineWidth = palette::kOutlinePoints);
 void outline(cairo_t* cr, double width = palette::kOutlinePoints);
+// Like shade, for a path of overlapping pieces (clouds, puffs): one outline round the whole.
+void shadeUnion(cairo_t* cr, Rgb base, double outlineWidth = palette::kOutlinePoints);
 // A soft white highlight ellipse, the shine on a lit surface.
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.55);
 // A radial halo that fades out: the sign of something friendly to pick up.
