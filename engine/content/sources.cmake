@@ -9,6 +9,7 @@ target_sources(stage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Plist.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlistValue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Textures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxLayerDecoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxMap.cpp
