@@ -1,4 +1,5 @@
 # Sources of the game library, by subsystem.
 target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shell/AppDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shell/LaunchOptions.cpp
 )

@@ -1,3 +1,35 @@
-# actions/sources: sources of this part of stage.
+# engine/actions: actions, easing curves and the runner that steps them.
 target_sources(stage PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Action.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ActionRunner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ActionTimeline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CallFunc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Delay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EaseAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Easing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FadeIn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FadeOut.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FadeTo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FiniteTimeAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Hide.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InstantAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoveBy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoveTo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OrbitFlip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Place.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressFromTo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressTo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoveSelf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Repeat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RepeatForever.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RotateBy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RotateTo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaleBy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaleTo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Sequence.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Show.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spawn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TintBy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TintTo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToggleVisibility.cpp
 )

@@ -1,3 +1,20 @@
-# content/sources: sources of this part of stage.
+# engine/content: files, XML and property lists, textures, sprite sheets, animations, maps.
 target_sources(stage PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContentInspectors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageDecoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Inflate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Inspector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Plist.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlistValue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Textures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TmxCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TmxLayerDecoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TmxMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TmxParser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/XmlDocument.cpp
 )
+# The inspector prints JSON.
+target_link_libraries(stage PUBLIC nlohmann_json::nlohmann_json)

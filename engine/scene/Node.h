@@ -22,6 +22,7 @@ namespace stage {
 
 class Action;
 class RenderQueue;
+class Touch;
 
 class Node : public RefCounted {
  public:
@@ -87,6 +88,8 @@ class Node : public RefCounted {
   Affine worldToNodeTransform() const;
   Vec2 convertToNodeSpace(Vec2 worldPoint) const;
   Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+  // The touch's location in this node's space.
+  Vec2 convertTouchToNodeSpace(const Touch* touch) const;
   // The content rectangle transformed into the parent's space.
   Rect boundingBox() const;
   // The content rectangle in world space.
@@ -197,6 +200,14 @@ class Node : public RefCounted {
   }
   void insertChild(Node* child, int zOrder, int tag);
   void detachChild(Node* child, size_t index, bool cleanup);
+  // Calls fn on every child present when the walk starts that is still a child
+  // when its turn comes; the children are retained meanwhile, so fn may change
+  // the tree.
+  void forEachChildSafely(const std::function<void(Node*)>& fn);
+  // Marks the node as a scheduler user; off stage its timers start paused.
+  void noteSchedulerUse();
+  // Pauses (false) or resumes (true) the node's timers and actions as it leaves or enters the stage.
+  void followStage(bool onStage);
 
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
@@ -223,6 +234,12 @@ class Node : public RefCounted {
   std::string name_;
   void* userData_ = nullptr;
   bool onStage_ = false;
+  // Set once the node has used the scheduler or the action runner, so nodes that
+  // never did cost them nothing on enter, exit and destruction.
+  bool usesScheduler_ = false;
+  bool usesActions_ = false;
+  // The local transform changed since the last visit (passed on as parentDirty).
+  bool visitDirty_ = true;
 };
 
 }  // namespace stage

@@ -1,1 +1,2 @@
-# Tests of engine/actions/tests.
+# Tests of engine/actions: easing curves.
+quenz_add_test(easing_tests ${CMAKE_CURRENT_LIST_DIR}/EasingTest.cpp)

@@ -1,1 +1,4 @@
-# Tests of engine/platform/render-tests.
+# Tests of the renderer and the drawing nodes, on the software renderer.
+quenz_add_test(render_tests
+  ${CMAKE_CURRENT_LIST_DIR}/RendererTest.cpp
+)

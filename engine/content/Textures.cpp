@@ -1,0 +1,59 @@
+#include "engine/content/Textures.h"
+
+#include <algorithm>
+
+#include "engine/content/Files.h"
+#include "engine/content/ImageDecoder.h"
+
+namespace stage {
+
+Textures& Textures::shared() {
+  static Textures cache;
+  return cache;
+}
+
+Texture* Textures::addImage(const std::string& path) {
+  std::string key = Files::shared().fullPath(path);
+  if (key.empty()) return nullptr;
+  if (Texture* cached = textureForKey(key)) return cached;
+  std::optional<DecodedImage> image = ImageDecoder::load(key);
+  if (!image) return nullptr;
+  Texture* texture = Texture::createFromRGBA(image->rgba.data(), image->width, image->height, image->pitch(),
+                                             Files::shared().contentScale());
+  if (!texture) return nullptr;
+  texture->setName(path);
+  textures_.emplace(key, texture);
+  return texture;
+}
+
+Texture* Textures::textureForKey(const std::string& path) const {
+  auto it = textures_.find(path.empty() || path.front() == '/' ? path : Files::shared().fullPath(path));
+  return it == textures_.end() ? nullptr : it->second.get();
+}
+
+Texture* Textures::greyscaleOf(Texture* texture) {
+  if (!texture) return nullptr;
+  for (const GreyCopy& copy : greyCopies_) {
+    if (copy.source.get() == texture) return copy.grey.get();
+  }
+  Texture* grey = texture->greyscaleCopy();
+  if (grey) greyCopies_.push_back({texture, grey});
+  return grey;
+}
+
+void Textures::removeUnused() {
+  std::erase_if(greyCopies_, [](const GreyCopy& copy) { return !copy.source.get() || copy.grey->refCount() == 1; });
+  std::erase_if(textures_, [](const auto& entry) { return entry.second->refCount() == 1; });
+}
+
+void Textures::removeTexture(Texture* texture) {
+  std::erase_if(greyCopies_, [texture](const GreyCopy& copy) { return copy.source.get() == texture; });
+  std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void Textures::removeAll() {
+  greyCopies_.clear();
+  textures_.clear();
+}
+
+}  // namespace stage

@@ -1,0 +1,43 @@
+#pragma once
+// The texture cache: image files (PNG, JPEG) decoded once and uploaded to the
+// current renderer, kept by full path. The cache holds one reference to each
+// texture; removeUnused() drops those nobody else holds. Textures carry the
+// content scale, so their sizes are in points. A missing or damaged image gives
+// null and one log line, and is tried again on the next request. Main thread only.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/WeakRef.h"
+#include "engine/platform/Texture.h"
+
+namespace stage {
+
+class Textures {
+ public:
+  static Textures& shared();
+
+  // The texture of an image file, loaded on the first request; null when it fails.
+  Texture* addImage(const std::string& path);
+  // The cached texture of path, or null; loads nothing.
+  Texture* textureForKey(const std::string& path) const;
+  // A greyscale copy of texture (the look of a disabled skin), made once and cached.
+  Texture* greyscaleOf(Texture* texture);
+  // Drops the textures (and greyscale copies) that only the cache holds.
+  void removeUnused();
+  void removeTexture(Texture* texture);
+  void removeAll();
+  size_t size() const { return textures_.size(); }
+
+ private:
+  struct GreyCopy {
+    WeakRef<Texture> source;
+    Ref<Texture> grey;
+  };
+
+  std::unordered_map<std::string, Ref<Texture>> textures_;
+  std::vector<GreyCopy> greyCopies_;
+};
+
+}  // namespace stage

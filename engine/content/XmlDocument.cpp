@@ -1,0 +1,101 @@
+#include "engine/content/XmlDocument.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <utility>
+
+namespace stage {
+namespace {
+
+xmlNodePtr asNode(void* node) { return static_cast<xmlNodePtr>(node); }
+
+std::string takeXmlString(xmlChar* text) {
+  if (!text) return {};
+  std::string result(reinterpret_cast<const char*>(text));
+  xmlFree(text);
+  return result;
+}
+
+std::string firstError() {
+  const xmlError* error = xmlGetLastError();
+  std::string message = error && error->message ? error->message : "not well-formed XML";
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  return message;
+}
+
+}  // namespace
+
+std::string XmlDocument::Element::name() const {
+  return node_ ? reinterpret_cast<const char*>(asNode(node_)->name) : std::string();
+}
+
+std::optional<std::string> XmlDocument::Element::attribute(const char* name) const {
+  if (!node_) return std::nullopt;
+  xmlChar* value = xmlGetProp(asNode(node_), reinterpret_cast<const xmlChar*>(name));
+  if (!value) return std::nullopt;
+  return takeXmlString(value);
+}
+
+std::string XmlDocument::Element::attribute(const char* name, const std::string& fallback) const {
+  return attribute(name).value_or(fallback);
+}
+
+std::string XmlDocument::Element::text() const {
+  return node_ ? takeXmlString(xmlNodeGetContent(asNode(node_))) : std::string();
+}
+
+std::vector<XmlDocument::Element> XmlDocument::Element::children(const char* name) const {
+  std::vector<Element> result;
+  if (!node_) return result;
+  for (xmlNodePtr child = asNode(node_)->children; child; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE) continue;
+    if (name && xmlStrcmp(child->name, reinterpret_cast<const xmlChar*>(name)) != 0) continue;
+    result.push_back(Element(child));
+  }
+  return result;
+}
+
+XmlDocument::Element XmlDocument::Element::child(const char* name) const {
+  if (!node_) return {};
+  for (xmlNodePtr child = asNode(node_)->children; child; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE && xmlStrcmp(child->name, reinterpret_cast<const xmlChar*>(name)) == 0)
+      return Element(child);
+  }
+  return {};
+}
+
+XmlDocument::XmlDocument(XmlDocument&& other) noexcept
+    : doc_(std::exchange(other.doc_, nullptr)), error_(std::move(other.error_)) {}
+
+XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
+  std::swap(doc_, other.doc_);
+  std::swap(error_, other.error_);
+  return *this;
+}
+
+XmlDocument::~XmlDocument() {
+  if (doc_) xmlFreeDoc(static_cast<xmlDocPtr>(doc_));
+}
+
+XmlDocument XmlDocument::parse(std::string_view bytes) {
+  XmlDocument document;
+  xmlResetLastError();
+  constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  xmlDocPtr doc = nullptr;
+  if (bytes.size() < 0x7fffffff)
+    doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kOptions);
+  if (doc && !xmlDocGetRootElement(doc)) {
+    xmlFreeDoc(doc);
+    doc = nullptr;
+  }
+  document.doc_ = doc;
+  if (!doc) document.error_ = firstError();
+  return document;
+}
+
+XmlDocument::Element XmlDocument::root() const {
+  return doc_ ? Element(xmlDocGetRootElement(static_cast<xmlDocPtr>(doc_))) : Element();
+}
+
+}  // namespace stage

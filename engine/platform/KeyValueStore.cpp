@@ -1,0 +1,172 @@
+#include "engine/platform/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/content/Files.h"
+#include "engine/core/Log.h"
+
+namespace stage {
+namespace {
+
+// Statement with automatic finalisation.
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt); }
+  explicit operator bool() const { return stmt != nullptr; }
+};
+
+bool parseInteger(const std::string& text, int64_t& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long value = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  out = value;
+  return true;
+}
+
+// The first "<path>.damaged-<n>" that does not exist yet.
+std::string freeDamagedName(const std::string& path) {
+  for (int n = 1;; ++n) {
+    std::string candidate = path + ".damaged-" + std::to_string(n);
+    if (!std::filesystem::exists(candidate)) return candidate;
+  }
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
+  std::error_code ignored;
+  std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+  if (open()) return;
+  if (std::filesystem::exists(path_)) {
+    setAside();
+    if (open()) return;
+  }
+  Log::format("KeyValueStore::open,error,cannot create %s; progress will not be saved", path_.c_str());
+}
+
+KeyValueStore::~KeyValueStore() { sqlite3_close(db_); }
+
+KeyValueStore& KeyValueStore::shared() {
+  static KeyValueStore store(Files::shared().writablePath() + "store.sqlite");
+  return store;
+}
+
+// Opens the file and reads every row; on failure the handle is closed again.
+bool KeyValueStore::open() {
+  if (sqlite3_open(path_.c_str(), &db_) == SQLITE_OK) {
+    sqlite3_busy_timeout(db_, 2000);
+    if (createSchema() && loadRows()) return true;
+  }
+  sqlite3_close(db_);
+  db_ = nullptr;
+  values_.clear();
+  return false;
+}
+
+bool KeyValueStore::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool KeyValueStore::createSchema() {
+  Statement check(db_, "PRAGMA quick_check");
+  if (!check || sqlite3_step(check.stmt) != SQLITE_ROW) return false;
+  auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+  if (!verdict || std::string(verdict) != "ok") return false;
+  return exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)");
+}
+
+bool KeyValueStore::loadRows() {
+  Statement rows(db_, "SELECT key, value FROM kv");
+  if (!rows) return false;
+  int rc;
+  while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0)));
+    if (sqlite3_column_type(rows.stmt, 1) == SQLITE_INTEGER)
+      values_[key] = static_cast<int64_t>(sqlite3_column_int64(rows.stmt, 1));
+    else
+      values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 1)));
+  }
+  return rc == SQLITE_DONE;
+}
+
+// Moves the unreadable file (and any journal of it) out of the way.
+void KeyValueStore::setAside() {
+  std::string aside = freeDamagedName(path_);
+  std::error_code ignored;
+  std::filesystem::rename(path_, aside, ignored);
+  for (const char* suffix : {"-journal", "-wal", "-shm"})
+    if (std::filesystem::exists(path_ + suffix)) std::filesystem::rename(path_ + suffix, aside + suffix, ignored);
+  Log::format("KeyValueStore::open,error,damaged store %s moved to %s; starting empty", path_.c_str(), aside.c_str());
+}
+
+int64_t KeyValueStore::getInteger(const std::string& key, int64_t fallback) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  if (auto* number = std::get_if<int64_t>(&found->second)) return *number;
+  int64_t parsed = 0;
+  return parseInteger(std::get<std::string>(found->second), parsed) ? parsed : fallback;
+}
+
+bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
+  if (!contains(key)) return fallback;
+  int64_t sentinel = fallback ? 1 : 0;
+  return getInteger(key, sentinel) != 0;
+}
+
+std::string KeyValueStore::getString(const std::string& key, const std::string& fallback) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  if (auto* number = std::get_if<int64_t>(&found->second)) return std::to_string(*number);
+  return std::get<std::string>(found->second);
+}
+
+void KeyValueStore::setInteger(const std::string& key, int64_t value) { set(key, value); }
+
+void KeyValueStore::setBool(const std::string& key, bool value) { set(key, int64_t{value ? 1 : 0}); }
+
+void KeyValueStore::setString(const std::string& key, const std::string& value) { set(key, value); }
+
+void KeyValueStore::set(const std::string& key, Value value) {
+  values_[key] = std::move(value);
+  pending_.insert(key);
+}
+
+bool KeyValueStore::flush() {
+  if (pending_.empty()) return true;
+  if (!db_ || !exec("BEGIN IMMEDIATE")) {
+    Log::format("KeyValueStore::flush,error,cannot begin a transaction on %s", path_.c_str());
+    return false;
+  }
+  if (!writePending() || !exec("COMMIT")) {
+    exec("ROLLBACK");
+    Log::format("KeyValueStore::flush,error,cannot write %s: %s", path_.c_str(), sqlite3_errmsg(db_));
+    return false;
+  }
+  pending_.clear();
+  return true;
+}
+
+bool KeyValueStore::writePending() {
+  Statement upsert(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)");
+  if (!upsert) return false;
+  for (const std::string& key : pending_) {
+    const Value& value = values_.at(key);
+    sqlite3_bind_text(upsert.stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (auto* number = std::get_if<int64_t>(&value))
+      sqlite3_bind_int64(upsert.stmt, 2, *number);
+    else
+      sqlite3_bind_text(upsert.stmt, 2, std::get<std::string>(value).c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(upsert.stmt) != SQLITE_DONE) return false;
+    sqlite3_reset(upsert.stmt);
+  }
+  return true;
+}
+
+}  // namespace stage

@@ -1,0 +1,66 @@
+#pragma once
+// A picture the renderer can draw: pixels uploaded to the current Renderer, with
+// linear filtering. Sizes are in pixels and, divided by pixelsPerPoint (the
+// content scale), in points. A texture keeps a copy of its pixels so that
+// greyscaleCopy() and readPixels() work on every back end; a render target keeps
+// none and is read back from the renderer instead. When its renderer is destroyed
+// first, the texture stays valid but draws nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/RefCounted.h"
+#include "engine/core/Size.h"
+#include "engine/platform/Image.h"
+
+namespace stage {
+
+class Renderer;
+
+class Texture : public RefCounted {
+ public:
+  // A texture of widthPx x heightPx RGBA pixels (rows pitch bytes apart, top row
+  // first), with a count of one, queued for releaseLater(). Null with one log line
+  // when no renderer is current or the input is bad.
+  static Texture* createFromRGBA(const uint8_t* rgba, int widthPx, int heightPx, int pitch,
+                                 float pixelsPerPoint = 1);
+  // An empty (transparent) texture the renderer draws into; see Renderer::beginTarget().
+  static Texture* createTarget(int widthPx, int heightPx, float pixelsPerPoint = 1);
+  ~Texture() override;
+
+  int getPixelsWide() const { return widthPx_; }
+  int getPixelsHigh() const { return heightPx_; }
+  float getPixelsPerPoint() const { return pixelsPerPoint_; }
+  // The size in points: pixels / pixelsPerPoint.
+  Size getContentSize() const { return {widthPx_ / pixelsPerPoint_, heightPx_ / pixelsPerPoint_}; }
+  // A new texture of the same size whose pixels are grey = 0.299 R + 0.587 G + 0.114 B
+  // with alpha kept (the look of a disabled control); null when that fails.
+  Texture* greyscaleCopy() const;
+  // The pixels as drawn; empty when the renderer is gone.
+  Image readPixels() const;
+  bool isTarget() const { return target_; }
+
+  // The file path or name shown in tree dumps.
+  const std::string& getName() const { return name_; }
+  void setName(const std::string& name) { name_ = name; }
+
+  // The back end's texture, or null once the renderer is gone.
+  void* nativeHandle() const { return native_; }
+  Renderer* renderer() const { return renderer_; }
+  // Called by the renderer when it goes away before the texture.
+  void detachFromRenderer();
+
+ private:
+  Texture(Renderer* renderer, void* native, int widthPx, int heightPx, float pixelsPerPoint, bool target);
+
+  Renderer* renderer_;
+  void* native_;
+  int widthPx_;
+  int heightPx_;
+  float pixelsPerPoint_;
+  bool target_;
+  Image pixels_;
+  std::string name_;
+};
+
+}  // namespace stage

@@ -1,0 +1,86 @@
+#pragma once
+// Registered input handlers kept in ascending priority (arrival order among equal
+// priorities), safe to change while being walked: forEach() walks the entries
+// present when it starts, skips those removed meanwhile (entries added meanwhile
+// are seen by the next walk), and keeps a reference-counted handler alive while
+// it is being called, so a handler may remove and release itself.
+// State is per-entry data the owner keeps beside each handler.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/RefCounted.h"
+
+namespace stage {
+
+template <class Handler, class State>
+class HandlerList {
+ public:
+  struct Entry {
+    Handler* handler;
+    RefCounted* keepAlive;
+    int priority;
+    uint64_t arrival;
+    bool active;
+    State state;
+  };
+
+  // The entry of handler, or null.
+  Entry* find(const Handler* handler) const {
+    auto it = locate(handler);
+    return it == entries_.end() ? nullptr : it->get();
+  }
+
+  // Adds handler at priority; a handler already present moves there and keeps its state.
+  Entry& add(Handler* handler, int priority) {
+    std::shared_ptr<Entry> entry;
+    auto it = locate(handler);
+    if (it != entries_.end()) {
+      entry = *it;
+      entries_.erase(it);
+    } else {
+      entry = std::make_shared<Entry>(Entry{handler, dynamic_cast<RefCounted*>(handler), 0, 0, true, State{}});
+    }
+    entry->priority = priority;
+    entry->arrival = nextArrival_++;
+    auto at = std::upper_bound(entries_.begin(), entries_.end(), priority,
+                               [](int p, const std::shared_ptr<Entry>& e) { return p < e->priority; });
+    entries_.insert(at, entry);
+    return *entry;
+  }
+
+  // Removes handler; a walk in progress does not call it again.
+  void remove(const Handler* handler) {
+    auto it = locate(handler);
+    if (it == entries_.end()) return;
+    (*it)->active = false;
+    entries_.erase(it);
+  }
+
+  // Calls fn(entry) for each active entry in order until fn returns true.
+  template <class Fn>
+  void forEach(Fn fn) {
+    std::vector<std::shared_ptr<Entry>> snapshot = entries_;
+    for (const auto& entry : snapshot) {
+      if (!entry->active) continue;
+      RefCounted* keep = entry->keepAlive;
+      if (keep) keep->retain();
+      bool stop = fn(*entry);
+      if (keep) keep->release();
+      if (stop) break;
+    }
+  }
+
+  size_t size() const { return entries_.size(); }
+
+ private:
+  auto locate(const Handler* handler) const {
+    return std::find_if(entries_.begin(), entries_.end(), [handler](const auto& e) { return e->handler == handler; });
+  }
+
+  std::vector<std::shared_ptr<Entry>> entries_;
+  uint64_t nextArrival_ = 0;
+};
+
+}  // namespace stage

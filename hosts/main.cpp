@@ -1,0 +1,20 @@
+// quenz: the desktop program, or with --headless the same game with no window.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "hosts/HostOptions.h"
+
+int main(int argc, char** argv) {
+  quenz::HostOptions options;
+  std::string error;
+  if (!quenz::HostOptions::parse({argv + 1, argv + argc}, options, error)) {
+    std::fprintf(stderr, "quenz: %s\n%s", error.c_str(), quenz::HostOptions::usage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(quenz::HostOptions::usage(), stdout);
+    return 0;
+  }
+  return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Helpers shared by the content tests: a log capture, a scratch directory, and
+// the fixture folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace contenttest {
+
+// Collects the log lines written while it lives.
+class LogCapture {
+ public:
+  LogCapture() : id_(stage::Log::addSink([this](std::string_view line) { lines.emplace_back(line); })) {}
+  ~LogCapture() { stage::Log::removeSink(id_); }
+  std::vector<std::string> lines;
+
+ private:
+  int id_;
+};
+
+// A fresh directory under the system temp folder, removed at the end.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    path_ = std::filesystem::temp_directory_path() / ("quenz-content-" + std::to_string(getpid()) + "-" + std::to_string(counter()++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDir() { std::filesystem::remove_all(path_); }
+  std::string path() const { return path_.string() + "/"; }
+  // Writes a file (creating folders) and returns its full path.
+  std::string write(const std::string& relative, const std::string& contents) const {
+    std::filesystem::path file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << contents;
+    return file.string();
+  }
+
+ private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  std::filesystem::path path_;
+};
+
+// Expects load() to give nothing (a false-testing result) and to write exactly
+// one log line that holds prefix.
+template <class Load>
+void expectRefused(Load load, const std::string& label, const std::string& prefix) {
+  LogCapture log;
+  EXPECT_FALSE(load()) << label;
+  ASSERT_EQ(log.lines.size(), 1u) << label;
+  EXPECT_NE(log.lines[0].find(prefix), std::string::npos) << log.lines[0];
+}
+
+inline std::string fixtures() { return std::string(QUENZ_TEST_FIXTURES) + "/content/"; }
+
+}  // namespace contenttest

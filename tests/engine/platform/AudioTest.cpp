@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/MixerAudio.h"
+#include "engine/platform/RecordingAudio.h"
+#include "tests/engine/platform/TempDir.h"
+
+using stage::AudioEngine;
+using stage::MixerAudio;
+using stage::RecordingAudio;
+
+namespace {
+
+// A mono 16-bit PCM WAV of a 440 Hz tone.
+void writeTone(const std::string& path, float seconds) {
+  const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + bytes);
+  out << "WAVEfmt ";
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out << "data";
+  u32(bytes);
+  for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(int16_t(8000 * std::sin(i * 2 * M_PI * 440 / rate))));
+}
+
+struct LogCounter {
+  int lines = 0;
+  int id = stage::Log::addSink([this](std::string_view) { ++lines; });
+  ~LogCounter() { stage::Log::removeSink(id); }
+};
+
+}  // namespace
+
+TEST(RecordingAudio, ListsEveryCallWithItsFrameAndKeepsTheMusicState) {
+  int64_t frame = 3;
+  RecordingAudio audio([&] { return frame; });
+  audio.setBackgroundMusicVolume(1.7f);
+  EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), 1.0f);
+  audio.playBackgroundMusic("music/bg1.ogg", true);
+  EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  frame = 10;
+  audio.pauseBackgroundMusic();
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+  audio.resumeBackgroundMusic();
+  int first = audio.playEffect("sfx/coin.wav", false);
+  int second = audio.playEffect("sfx/coin.wav", true);
+  EXPECT_GT(first, 0);
+  EXPECT_NE(first, second);
+  frame = 11;
+  audio.stopEffect(second);
+  audio.stopBackgroundMusic();
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+
+  EXPECT_EQ(audio.text(),
+            "3 setBackgroundMusicVolume volume=1\n"
+            "3 playBackgroundMusic music/bg1.ogg loop=1\n"
+            "10 pauseBackgroundMusic\n"
+            "10 resumeBackgroundMusic\n"
+            "10 playEffect sfx/coin.wav loop=0 handle=1\n"
+            "10 playEffect sfx/coin.wav loop=1 handle=2\n"
+            "11 stopEffect handle=2\n"
+            "11 stopBackgroundMusic\n");
+  EXPECT_EQ(audio.callsOf("playEffect").size(), 2u);
+}
+
+TEST(AudioEngine, SharedEngineIsTheInstalledBackEnd) {
+  auto recording = std::make_unique<RecordingAudio>();
+  RecordingAudio* installed = recording.get();
+  AudioEngine::setShared(std::move(recording));
+  AudioEngine::shared().playEffect("a.wav", false);
+  EXPECT_EQ(&AudioEngine::shared(), installed);
+  EXPECT_EQ(installed->calls().size(), 1u);
+  AudioEngine::setShared(nullptr);
+}
+
+TEST(MixerAudio, PlaysPausesAndStopsMusicAndEffectsOnTheDummyDevice) {
+  TempDir dir;
+  std::string tone = dir.file("tone.wav");
+  writeTone(tone, 2);
+  MixerAudio audio;
+  ASSERT_FALSE(audio.isSilent());
+
+  audio.setBackgroundMusicVolume(0.2f);
+  audio.playBackgroundMusic(tone, true);
+  EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), 0.2f);
+  audio.pauseBackgroundMusic();
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+  audio.resumeBackgroundMusic();
+  EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  audio.stopBackgroundMusic();
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+  audio.resumeBackgroundMusic();
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+
+  audio.preloadEffect(tone);
+  int looping = audio.playEffect(tone, true);
+  int once = audio.playEffect(tone, false);
+  EXPECT_GT(looping, 0);
+  EXPECT_GT(once, 0);
+  EXPECT_NE(looping, once);
+  audio.stopEffect(looping);
+  audio.stopEffect(looping);
+  audio.stopEffect(12345);
+  audio.stopAllEffects();
+}
+
+TEST(MixerAudio, UnreadableFilesLogOneLineAndPlayNothing) {
+  TempDir dir;
+  std::string garbage = dir.file("garbage.ogg");
+  std::ofstream(garbage) << "not a sound";
+  MixerAudio audio;
+  for (const std::string& path : {dir.file("missing.wav"), garbage}) {
+    LogCounter log;
+    EXPECT_EQ(audio.playEffect(path, false), AudioEngine::kNoEffect) << path;
+    EXPECT_EQ(log.lines, 1) << path;
+  }
+  LogCounter log;
+  audio.playBackgroundMusic(dir.file("missing.ogg"), true);
+  EXPECT_EQ(log.lines, 1);
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
+TEST(MixerAudio, FallsBackToTheDummyDriverWithOneLogLine) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  LogCounter log;
+  MixerAudio audio;
+  EXPECT_FALSE(audio.isSilent());
+  EXPECT_EQ(log.lines, 1);
+  EXPECT_STREQ(getenv("SDL_AUDIODRIVER"), "dummy");
+}

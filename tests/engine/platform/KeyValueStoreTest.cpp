@@ -1,0 +1,164 @@
+#include "engine/platform/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/Files.h"
+#include "engine/core/Log.h"
+#include "tests/engine/platform/TempDir.h"
+
+using stage::KeyValueStore;
+
+namespace {
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Counts log lines while alive.
+struct LogCounter {
+  int lines = 0;
+  int id = stage::Log::addSink([this](std::string_view) { ++lines; });
+  ~LogCounter() { stage::Log::removeSink(id); }
+};
+
+}  // namespace
+
+TEST(KeyValueStore, ReadsValuesAsTheAskedTypeOrGivesTheFallback) {
+  TempDir dir;
+  KeyValueStore store(dir.file("store.sqlite"));
+  store.setInteger("gold", 1200);
+  store.setInteger("negative", -7);
+  store.setBool("sound", true);
+  store.setBool("reward", false);
+  store.setString("title", "runner");
+  store.setString("numeric", "42");
+  store.setString("empty", "");
+
+  EXPECT_EQ(store.getInteger("gold"), 1200);
+  EXPECT_EQ(store.getInteger("negative"), -7);
+  EXPECT_EQ(store.getInteger("missing", 5), 5);
+  EXPECT_EQ(store.getInteger("numeric"), 42);
+  EXPECT_EQ(store.getInteger("title", 9), 9);
+  EXPECT_EQ(store.getInteger("empty", 3), 3);
+  EXPECT_TRUE(store.getBool("sound"));
+  EXPECT_FALSE(store.getBool("reward", true));
+  EXPECT_TRUE(store.getBool("missing", true));
+  EXPECT_TRUE(store.getBool("gold"));
+  EXPECT_TRUE(store.getBool("title", true));
+  EXPECT_EQ(store.getString("title"), "runner");
+  EXPECT_EQ(store.getString("gold"), "1200");
+  EXPECT_EQ(store.getString("empty", "x"), "");
+  EXPECT_EQ(store.getString("missing", "none"), "none");
+
+  store.setString("gold", "changed type");
+  EXPECT_EQ(store.getString("gold"), "changed type");
+  EXPECT_EQ(store.getInteger("gold", -1), -1);
+}
+
+TEST(KeyValueStore, OnlyFlushedSetsReachTheFile) {
+  TempDir dir;
+  std::string path = dir.file("sub/dir/store.sqlite");
+  {
+    KeyValueStore store(path);
+    store.setInteger("best", 10);
+    store.setString("name", "one\ntwo 'quoted' \xe4\xb8\xad");
+    EXPECT_TRUE(store.flush());
+    store.setInteger("best", 99);
+    store.setInteger("unsaved", 1);
+    EXPECT_EQ(store.getInteger("best"), 99);
+  }
+  KeyValueStore reopened(path);
+  EXPECT_EQ(reopened.getInteger("best"), 10);
+  EXPECT_EQ(reopened.getString("name"), "one\ntwo 'quoted' \xe4\xb8\xad");
+  EXPECT_FALSE(reopened.contains("unsaved"));
+  EXPECT_TRUE(reopened.flush());
+}
+
+TEST(KeyValueStore, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
+  TempDir dir;
+  std::string path = dir.file("store.sqlite");
+  {
+    KeyValueStore good(path);
+    for (int i = 0; i < 500; ++i) good.setString("key" + std::to_string(i), std::string(200, 'v'));
+    ASSERT_TRUE(good.flush());
+  }
+  std::string valid = readFile(path);
+  ASSERT_GT(valid.size(), 8192u);
+  const std::vector<std::string> damages = {
+      "this is not a database at all, just some text that was written over the save",
+      valid.substr(0, 4096),
+      valid.substr(0, 16) + std::string(valid.size() - 16, '\x5a'),
+  };
+  for (size_t i = 0; i < damages.size(); ++i) {
+    writeFile(path, damages[i]);
+    LogCounter log;
+    KeyValueStore store(path);
+    EXPECT_EQ(log.lines, 1) << "damage " << i;
+    EXPECT_FALSE(store.contains("key1")) << "damage " << i;
+    std::string aside = path + ".damaged-" + std::to_string(i + 1);
+    EXPECT_EQ(readFile(aside), damages[i]) << "damage " << i;
+    store.setInteger("fresh", 1);
+    EXPECT_TRUE(store.flush());
+  }
+  KeyValueStore last(path);
+  EXPECT_EQ(last.getInteger("fresh"), 1);
+}
+
+// A child writes and flushes in a loop, telling the parent each value it has
+// flushed, and is killed at a random moment; the reopened store must hold the
+// last value told (or the one being flushed when it died), never a mixture.
+TEST(KeyValueStore, KilledWriterLeavesTheLastFlushedState) {
+  TempDir dir;
+  std::string path = dir.file("store.sqlite");
+  constexpr int kKeys = 40;
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    KeyValueStore store(path);
+    for (int64_t round = 1;; ++round) {
+      for (int k = 0; k < kKeys; ++k) store.setInteger("k" + std::to_string(k), round);
+      store.setString("text", "round " + std::to_string(round));
+      if (!store.flush()) _exit(3);
+      if (write(pipeFds[1], &round, sizeof round) != sizeof round) _exit(4);
+    }
+  }
+  close(pipeFds[1]);
+  int64_t told = 0, round = 0;
+  while (told < 300 && read(pipeFds[0], &round, sizeof round) == sizeof round) told = round;
+  kill(child, SIGKILL);
+  while (read(pipeFds[0], &round, sizeof round) == sizeof round) told = round;
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(pipeFds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with " << status;
+
+  LogCounter log;
+  KeyValueStore store(path);
+  EXPECT_EQ(log.lines, 0);
+  int64_t saved = store.getInteger("k0");
+  EXPECT_TRUE(saved == told || saved == told + 1) << "told " << told << ", saved " << saved;
+  for (int k = 1; k < kKeys; ++k) EXPECT_EQ(store.getInteger("k" + std::to_string(k)), saved);
+  EXPECT_EQ(store.getString("text"), "round " + std::to_string(saved));
+}
+
+TEST(KeyValueStore, SharedStoreLivesInTheWritableDirectory) {
+  TempDir dir;
+  stage::Files::shared().setWritablePath(dir.path());
+  KeyValueStore::shared().setInteger("gold", 5);
+  EXPECT_TRUE(KeyValueStore::shared().flush());
+  EXPECT_TRUE(std::filesystem::exists(dir.file("store.sqlite")));
+}
