@@ -20,28 +20,4 @@ bool writeAsset(const AssetContext& context, const std::string& relative, std::s
   return true;
 }
 
-namespace {
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-}  // namespace
-
-std::string pngBytes(cairo_surface_t* surface) {
-  std::string bytes;
-  if (cairo_surface_write_to_png_stream(surface, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) bytes.clear();
-  return bytes;
-}
-
-bool writePng(const AssetContext& context, const std::string& relative, cairo_surface_t* surface) {
-  std::string bytes = pngBytes(surface);
-  if (bytes.empty()) {
-    stage::Log::format("assetgen::writePng,error,cannot encode %s", relative.c_str());
-    return false;
-  }
-  return writeAsset(context, relative, bytes);
-}
-
 }  // namespace assetgen

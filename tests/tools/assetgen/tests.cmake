@@ -1,5 +1,9 @@
 # Tests of tools/assetgen.
 quenz_add_test(assetgen_audio_tests ${CMAKE_CURRENT_LIST_DIR}/AudioTest.cpp LIBS assetgen_audio)
+# The art part: sheet packing and writing.
+quenz_add_test(ArtSheetTest ${CMAKE_CURRENT_LIST_DIR}/ArtSheetTest.cpp
+  ${PROJECT_SOURCE_DIR}/tools/assetgen/AssetContext.cpp LIBS quenz-assetgen-art)
+# The data part: documents, tiles and maps, and the checks.
 quenz_add_test(assetgen_data_tests
   ${CMAKE_CURRENT_LIST_DIR}/DataDocumentsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataGeneratorTest.cpp

@@ -10,9 +10,7 @@ namespace assetgen {
 
 bool generateData(const AssetContext& context) {
   ParallelJobs jobs;
-  jobs.add([&] {
-    return writeAsset(context, "content-scale", std::to_string(context.scale)) && ConfigDocuments::write(context);
-  });
+  jobs.add([&] { return ConfigDocuments::write(context); });
   for (int scene = 1; scene <= RunMapBuilder::kScenes; ++scene) {
     jobs.add([&context, scene] { return RunMapBuilder::write(context, scene); });
     jobs.add([&context, scene] { return BackgroundBuilder::writePlane(context, scene, true); });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/assetgen/art/Kit.h"
 #include "tools/assetgen/data/PaintKit.h"
 #include "tools/assetgen/data/Rng.h"
 
@@ -29,7 +30,7 @@ void scallopedBand(cairo_t* cr, double width, double top, double bottom, double 
 }
 
 void highlightLine(cairo_t* cr, Rgb base, double width, double y, double thickness) {
-  PaintKit::color(cr, PaintKit::lit(base), 0.8);
+  kit::setColour(cr, kit::lighter(base), 0.8);
   cairo_set_line_width(cr, thickness);
   cairo_move_to(cr, -20, y);
   cairo_line_to(cr, width + 20, y);
@@ -72,14 +73,14 @@ void GroundPainter::meadow(cairo_t* cr, const SceneLook& look, double width, dou
     double lifts[3] = {rng.range(-18, 18), rng.range(-18, 18), rng.range(-18, 18)};
     eachPeriod(width, [&](double x) {
       for (int i = 0; i < 3; ++i) {
-        PaintKit::ellipse(cr, x + offsets[i], y + lifts[i], sizes[i] * 1.4, sizes[i]);
+        kit::ellipse(cr, x + offsets[i], y + lifts[i], sizes[i] * 1.4, sizes[i]);
         PaintKit::shade(cr, look.accent, x + offsets[i] - sizes[i], y + lifts[i] - sizes[i],
                         x + offsets[i] + sizes[i], y + lifts[i] + sizes[i], outline * 0.6, look.bodyDark);
       }
     });
   }
   scallopedBand(cr, width, top, top + 26, 32, 14);
-  PaintKit::shadeVertical(cr, PaintKit::lit(look.surface), look.surfaceDark, top, top + 40, outline);
+  PaintKit::shadeVertical(cr, kit::lighter(look.surface), look.surfaceDark, top, top + 40, outline);
   highlightLine(cr, look.surface, width, top + outline * 1.6, outline * 0.8);
 }
 
@@ -102,9 +103,9 @@ void GroundPainter::desert(cairo_t* cr, const SceneLook& look, double width, dou
     PaintKit::flat(cr, dark ? look.bodyDark : look.accent, 0, palette::kInk, 0.55);
   }
   cairo_rectangle(cr, -20, top, width + 40, 24);
-  PaintKit::shadeVertical(cr, PaintKit::lit(look.surface), look.surfaceDark, top, top + 24, outline);
+  PaintKit::shadeVertical(cr, kit::lighter(look.surface), look.surfaceDark, top, top + 24, outline);
   // Ripples in the sand.
-  PaintKit::color(cr, look.surfaceDark, 0.9);
+  kit::setColour(cr, look.surfaceDark, 0.9);
   cairo_set_line_width(cr, outline * 0.6);
   eachPeriod(width, [&](double x) {
     for (int i = 0; i < 2; ++i) {
@@ -125,7 +126,7 @@ void GroundPainter::snow(cairo_t* cr, const SceneLook& look, double width, doubl
     double offset = rng.range(10, 110);
     double size = rng.range(5, 9);
     eachPeriod(width, [&](double x) {
-      PaintKit::star(cr, x + offset, y, size, size * 0.35);
+      kit::star(cr, x + offset, y, size, size * 0.35, 5);
       PaintKit::flat(cr, look.accent, 0, palette::kInk, 0.7);
     });
   }
@@ -141,7 +142,7 @@ void GroundPainter::snow(cairo_t* cr, const SceneLook& look, double width, doubl
       cairo_line_to(cr, cx, top + 32 + lengths[i]);
       cairo_line_to(cr, cx + 6, top + 32);
       cairo_close_path(cr);
-      PaintKit::shadeVertical(cr, look.accent, PaintKit::lit(look.accent), top + 32, top + 32 + lengths[i],
+      PaintKit::shadeVertical(cr, look.accent, kit::lighter(look.accent), top + 32, top + 32 + lengths[i],
                               outline * 0.6);
     }
   });
@@ -156,17 +157,17 @@ void GroundPainter::city(cairo_t* cr, const SceneLook& look, double width, doubl
     double shift = row % 2 ? 32 : 0;
     eachPeriod(width, [&](double x) {
       for (int i = 0; i < 2; ++i) {
-        PaintKit::roundedRect(cr, x + shift + 64 * i + 3, y + 3, 58, 26, 4);
-        PaintKit::shadeVertical(cr, PaintKit::lit(look.body), look.bodyDark, y, y + 32, 0);
+        kit::roundedRect(cr, x + shift + 64 * i + 3, y + 3, 58, 26, 4);
+        PaintKit::shadeVertical(cr, kit::lighter(look.body), look.bodyDark, y, y + 32, 0);
       }
     });
   }
   // The kerb, then the pavement slabs on top.
   cairo_rectangle(cr, -20, top + 28, width + 40, 16);
-  PaintKit::shadeVertical(cr, look.surfaceDark, PaintKit::shaded(look.surfaceDark), top + 28, top + 44, outline);
+  PaintKit::shadeVertical(cr, look.surfaceDark, kit::darker(look.surfaceDark), top + 28, top + 44, outline);
   cairo_rectangle(cr, -20, top, width + 40, 28);
-  PaintKit::shadeVertical(cr, PaintKit::lit(look.surface), look.surface, top, top + 28, outline);
-  PaintKit::color(cr, look.surfaceDark);
+  PaintKit::shadeVertical(cr, kit::lighter(look.surface), look.surface, top, top + 28, outline);
+  kit::setColour(cr, look.surfaceDark);
   cairo_set_line_width(cr, outline * 0.7);
   eachPeriod(width, [&](double x) {
     for (int i = 0; i < 2; ++i) {

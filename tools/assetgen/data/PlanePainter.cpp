@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "tools/assetgen/art/Kit.h"
 #include "tools/assetgen/data/PaintKit.h"
 #include "tools/assetgen/data/Rng.h"
 #include "tools/assetgen/data/SceneLook.h"
@@ -44,10 +45,10 @@ void fillBelow(cairo_t* cr, int width, int height, const std::function<double(do
   cairo_close_path(cr);
   double top = height;
   for (double x = 0; x <= width; x += 16) top = std::min(top, topAt(x));
-  PaintKit::shadeVertical(cr, PaintKit::lit(colour), PaintKit::shaded(colour), top, height, 0);
+  PaintKit::shadeVertical(cr, kit::lighter(colour), kit::darker(colour), top, height, 0);
   cairo_move_to(cr, -4, topAt(-4));
   for (double x = -4; x <= width + 4; x += 4) cairo_line_to(cr, x, topAt(x));
-  PaintKit::color(cr, ink);
+  kit::setColour(cr, ink);
   cairo_set_line_width(cr, outline);
   cairo_stroke(cr);
 }
@@ -55,45 +56,45 @@ void fillBelow(cairo_t* cr, int width, int height, const std::function<double(do
 }  // namespace
 
 Canvas PlanePainter::far(int scene, int width, int height, double s) {
-  Canvas canvas(width, height);
+  Canvas canvas(width, height, 1);
   SceneLook look = SceneLook::of(scene);
-  Rgb ink = PaintKit::mix(look.farHills, palette::kInk, 0.45);
+  Rgb ink = kit::mix(look.farHills, palette::kInk, 0.45);
   switch (scene) {
     case 2:
-      mesas(canvas.cr(), width, height, s, look.farHills, ink);
+      mesas(canvas.context(), width, height, s, look.farHills, ink);
       break;
     case 3:
-      mountains(canvas.cr(), width, height, s, look.farHills, ink);
+      mountains(canvas.context(), width, height, s, look.farHills, ink);
       break;
     case 4:
-      skyline(canvas.cr(), width, height, s, false, look.farHills, PaintKit::mix(look.foliage, look.farHills, 0.4),
+      skyline(canvas.context(), width, height, s, false, look.farHills, kit::mix(look.foliage, look.farHills, 0.4),
               ink);
       break;
     default:
-      hills(canvas.cr(), width, height, 360 * s, 50 * s, s, 3, PaintKit::mix(look.farHills, rgb(0xbfe4ff), 0.35),
+      hills(canvas.context(), width, height, 360 * s, 50 * s, s, 3, kit::mix(look.farHills, rgb(0xbfe4ff), 0.35),
             palette::kOutlinePoints * s * 0.7, ink);
-      hills(canvas.cr(), width, height, 300 * s, 40 * s, s, 5, look.farHills, palette::kOutlinePoints * s * 0.8, ink);
+      hills(canvas.context(), width, height, 300 * s, 40 * s, s, 5, look.farHills, palette::kOutlinePoints * s * 0.8, ink);
       break;
   }
   return canvas;
 }
 
 Canvas PlanePainter::near(int scene, int width, int height, double s) {
-  Canvas canvas(width, height);
+  Canvas canvas(width, height, 1);
   SceneLook look = SceneLook::of(scene);
-  Rgb ink = PaintKit::mix(look.nearHills, palette::kInk, 0.7);
+  Rgb ink = kit::mix(look.nearHills, palette::kInk, 0.7);
   switch (scene) {
     case 2:
-      spires(canvas.cr(), width, height, s, look.nearHills, ink);
+      spires(canvas.context(), width, height, s, look.nearHills, ink);
       break;
     case 3:
-      treeRow(canvas.cr(), width, height, s, true, look.nearHills, ink);
+      treeRow(canvas.context(), width, height, s, true, look.nearHills, ink);
       break;
     case 4:
-      skyline(canvas.cr(), width, height, s, true, look.nearHills, look.foliage, ink);
+      skyline(canvas.context(), width, height, s, true, look.nearHills, look.foliage, ink);
       break;
     default:
-      treeRow(canvas.cr(), width, height, s, false, look.nearHills, ink);
+      treeRow(canvas.context(), width, height, s, false, look.nearHills, ink);
       break;
   }
   return canvas;
@@ -106,7 +107,7 @@ void PlanePainter::hills(cairo_t* cr, int width, int height, double baseY, doubl
 }
 
 void PlanePainter::mesas(cairo_t* cr, int width, int height, double s, Rgb colour, Rgb ink) {
-  hills(cr, width, height, 200 * s, 20 * s, s, 21, PaintKit::shaded(colour), palette::kOutlinePoints * s * 0.7, ink);
+  hills(cr, width, height, 200 * s, 20 * s, s, 21, kit::darker(colour), palette::kOutlinePoints * s * 0.7, ink);
   Rng rng(29);
   const int count = 6;
   for (int i = 0; i < count; ++i) {
@@ -121,8 +122,8 @@ void PlanePainter::mesas(cairo_t* cr, int width, int height, double s, Rgb colou
       cairo_line_to(cr, x + half * 1.05, top + 50 * s);
       cairo_line_to(cr, x + half * 1.3, height);
       cairo_close_path(cr);
-      PaintKit::shadeVertical(cr, PaintKit::lit(colour), colour, top, height, palette::kOutlinePoints * s * 0.7, ink);
-      PaintKit::color(cr, PaintKit::shaded(colour), 0.5);
+      PaintKit::shadeVertical(cr, kit::lighter(colour), colour, top, height, palette::kOutlinePoints * s * 0.7, ink);
+      kit::setColour(cr, kit::darker(colour), 0.5);
       cairo_set_line_width(cr, 3 * s);
       for (double y = top + 40 * s; y < height; y += 46 * s) {
         double inset = half * 0.05 + (y - top) / (height - top) * half * 0.25;
@@ -150,7 +151,7 @@ void PlanePainter::spires(cairo_t* cr, int width, int height, double s, Rgb colo
       PaintKit::shade(cr, colour, x - half, top, x + half, height, palette::kOutlinePoints * s, ink);
     });
   }
-  hills(cr, width, height, 170 * s, 18 * s, s, 33, PaintKit::shaded(colour), palette::kOutlinePoints * s, ink);
+  hills(cr, width, height, 170 * s, 18 * s, s, 33, kit::darker(colour), palette::kOutlinePoints * s, ink);
 }
 
 void PlanePainter::mountains(cairo_t* cr, int width, int height, double s, Rgb colour, Rgb ink) {
@@ -186,7 +187,7 @@ void PlanePainter::mountains(cairo_t* cr, int width, int height, double s, Rgb c
                       ink);
     });
   }
-  hills(cr, width, height, 150 * s, 16 * s, s, 47, PaintKit::mix(colour, palette::kSnow, 0.5),
+  hills(cr, width, height, 150 * s, 16 * s, s, 47, kit::mix(colour, palette::kSnow, 0.5),
         palette::kOutlinePoints * s * 0.7, ink);
 }
 
@@ -201,19 +202,19 @@ void PlanePainter::skyline(cairo_t* cr, int width, int height, double s, bool ne
     if (width - x - w < 50 * s) w = width - x;
     double top = height - rng.range(near ? 200 : 260, near ? 330 : 420) * s;
     cairo_rectangle(cr, x, top, w, height - top + outline);
-    PaintKit::shadeVertical(cr, PaintKit::lit(colour), PaintKit::shaded(colour), top, height, outline, ink);
+    PaintKit::shadeVertical(cr, kit::lighter(colour), kit::darker(colour), top, height, outline, ink);
     double cell = (near ? 26 : 18) * s;
     for (double wy = top + cell * 0.6; wy < height - cell; wy += cell) {
       for (double wx = x + cell * 0.5; wx < x + w - cell * 0.8; wx += cell) {
         bool lit = rng.unit() < (near ? 0.35 : 0.25);
         cairo_rectangle(cr, wx, wy, cell * 0.5, cell * 0.55);
-        PaintKit::flat(cr, lit ? windows : PaintKit::shaded(colour), 0);
+        PaintKit::flat(cr, lit ? windows : kit::darker(colour), 0);
       }
     }
     if (rng.unit() < 0.3) {
       cairo_rectangle(cr, x + w * 0.5 - 2 * s, top - 40 * s, 4 * s, 40 * s);
-      PaintKit::flat(cr, PaintKit::shaded(colour), outline * 0.5, ink);
-      PaintKit::ellipse(cr, x + w * 0.5, top - 42 * s, 4 * s, 4 * s);
+      PaintKit::flat(cr, kit::darker(colour), outline * 0.5, ink);
+      kit::ellipse(cr, x + w * 0.5, top - 42 * s, 4 * s, 4 * s);
       PaintKit::flat(cr, palette::kDanger, 0);
     }
     x += w;
@@ -228,7 +229,7 @@ void PlanePainter::treeRow(cairo_t* cr, int width, int height, double s, bool pi
     double cx = (i + rng.range(0.1, 0.9)) * width / count;
     double size = rng.range(70, 130) * s;
     double base = height - line.at(cx, width) + 20 * s;
-    Rgb leaves = PaintKit::mix(colour, pines ? rgb(0x1e5a50) : rgb(0x2f8a3a), rng.range(0, 0.5));
+    Rgb leaves = kit::mix(colour, pines ? rgb(0x1e5a50) : rgb(0x2f8a3a), rng.range(0, 0.5));
     wrapped(cx, size * 0.6, width, [&](double x) {
       if (pines) {
         cairo_move_to(cr, x - size * 0.3, base);
@@ -243,13 +244,13 @@ void PlanePainter::treeRow(cairo_t* cr, int width, int height, double s, bool pi
         cairo_close_path(cr);
         PaintKit::flat(cr, palette::kSnow, 0);
       } else {
-        PaintKit::ellipse(cr, x, base - size * 0.55, size * 0.55, size * 0.5);
+        kit::ellipse(cr, x, base - size * 0.55, size * 0.55, size * 0.5);
         PaintKit::shade(cr, leaves, x - size * 0.55, base - size * 1.05, x + size * 0.55, base,
                         palette::kOutlinePoints * s, ink);
       }
     });
   }
-  Rgb ground = pines ? PaintKit::mix(palette::kSnow, colour, 0.25) : colour;
+  Rgb ground = pines ? kit::mix(palette::kSnow, colour, 0.25) : colour;
   fillBelow(cr, width, height, [&](double x) { return height - line.at(x, width); }, ground,
             palette::kOutlinePoints * s, ink);
 }

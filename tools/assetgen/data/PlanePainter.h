@@ -4,7 +4,7 @@
 // is drawn twice end to end, so everything that crosses its right edge comes
 // back in at its left edge.
 #include "tools/assetgen/Palette.h"
-#include "tools/assetgen/data/Canvas.h"
+#include "tools/assetgen/art/Canvas.h"
 
 namespace assetgen {
 

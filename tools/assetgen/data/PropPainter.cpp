@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/assetgen/art/Kit.h"
 #include "tools/assetgen/data/PaintKit.h"
 
 namespace assetgen {
@@ -25,26 +26,26 @@ void PropPainter::tree(double x, double y, double height, Rgb leaves) const {
   PaintKit::shade(cr_, kWood, x - trunkW, y - p(height * 0.6), x + trunkW, y, outline_);
   double r = p(height * 0.28);
   double cy = y - p(height * 0.68);
-  PaintKit::ellipse(cr_, x - r * 0.7, cy + r * 0.25, r * 0.75, r * 0.65);
-  PaintKit::ellipse(cr_, x + r * 0.7, cy + r * 0.2, r * 0.75, r * 0.65);
-  PaintKit::ellipse(cr_, x, cy - r * 0.35, r, r * 0.85);
+  kit::ellipse(cr_, x - r * 0.7, cy + r * 0.25, r * 0.75, r * 0.65);
+  kit::ellipse(cr_, x + r * 0.7, cy + r * 0.2, r * 0.75, r * 0.65);
+  kit::ellipse(cr_, x, cy - r * 0.35, r, r * 0.85);
   PaintKit::shade(cr_, leaves, x - r * 1.4, cy - r * 1.2, x + r * 1.4, cy + r, outline_);
-  PaintKit::ellipse(cr_, x - r * 0.35, cy - r * 0.65, r * 0.3, r * 0.18);
-  PaintKit::flat(cr_, PaintKit::lit(leaves), 0, palette::kInk, 0.7);
+  kit::ellipse(cr_, x - r * 0.35, cy - r * 0.65, r * 0.3, r * 0.18);
+  PaintKit::flat(cr_, kit::lighter(leaves), 0, palette::kInk, 0.7);
 }
 
 void PropPainter::bush(double x, double y, double width, Rgb leaves) const {
   double w = p(width);
-  PaintKit::ellipse(cr_, x - w * 0.25, y - w * 0.18, w * 0.3, w * 0.24);
-  PaintKit::ellipse(cr_, x + w * 0.25, y - w * 0.16, w * 0.28, w * 0.22);
-  PaintKit::ellipse(cr_, x, y - w * 0.3, w * 0.3, w * 0.28);
+  kit::ellipse(cr_, x - w * 0.25, y - w * 0.18, w * 0.3, w * 0.24);
+  kit::ellipse(cr_, x + w * 0.25, y - w * 0.16, w * 0.28, w * 0.22);
+  kit::ellipse(cr_, x, y - w * 0.3, w * 0.3, w * 0.28);
   PaintKit::shade(cr_, leaves, x - w * 0.5, y - w * 0.55, x + w * 0.5, y, outline_);
 }
 
 void PropPainter::fence(double x, double y, int posts) const {
   double gap = p(34);
   for (int rail = 0; rail < 2; ++rail) {
-    PaintKit::roundedRect(cr_, x - p(4), y - p(22 + 18 * rail), gap * (posts - 1) + p(8), p(7), p(2));
+    kit::roundedRect(cr_, x - p(4), y - p(22 + 18 * rail), gap * (posts - 1) + p(8), p(7), p(2));
     PaintKit::shade(cr_, kWood, x, y - p(40), x + gap * posts, y, outline_);
   }
   for (int i = 0; i < posts; ++i) {
@@ -55,34 +56,34 @@ void PropPainter::fence(double x, double y, int posts) const {
     cairo_line_to(cr_, px + p(6), y - p(46));
     cairo_line_to(cr_, px + p(6), y);
     cairo_close_path(cr_);
-    PaintKit::shade(cr_, PaintKit::lit(kWood), px - p(6), y - p(54), px + p(6), y, outline_);
+    PaintKit::shade(cr_, kit::lighter(kWood), px - p(6), y - p(54), px + p(6), y, outline_);
   }
 }
 
 void PropPainter::flower(double x, double y, Rgb petals) const {
   cairo_move_to(cr_, x, y);
   cairo_line_to(cr_, x, y - p(16));
-  PaintKit::color(cr_, palette::kGrassDark);
+  kit::setColour(cr_, palette::kGrassDark);
   cairo_set_line_width(cr_, p(2));
   cairo_stroke(cr_);
   for (int i = 0; i < 5; ++i) {
     double a = i * 2 * M_PI / 5;
-    PaintKit::ellipse(cr_, x + p(4.5) * std::cos(a), y - p(18) + p(4.5) * std::sin(a), p(3.4), p(3.4));
+    kit::ellipse(cr_, x + p(4.5) * std::cos(a), y - p(18) + p(4.5) * std::sin(a), p(3.4), p(3.4));
   }
   PaintKit::shade(cr_, petals, x - p(8), y - p(26), x + p(8), y - p(10), outline_ * 0.6);
-  PaintKit::ellipse(cr_, x, y - p(18), p(2.6), p(2.6));
+  kit::ellipse(cr_, x, y - p(18), p(2.6), p(2.6));
   PaintKit::flat(cr_, palette::kGold, outline_ * 0.4);
 }
 
 void PropPainter::mushroom(double x, double y) const {
-  PaintKit::roundedRect(cr_, x - p(5), y - p(16), p(10), p(16), p(3));
+  kit::roundedRect(cr_, x - p(5), y - p(16), p(10), p(16), p(3));
   PaintKit::shade(cr_, rgb(0xfff0d8), x - p(5), y - p(16), x + p(5), y, outline_ * 0.7);
   cairo_move_to(cr_, x - p(15), y - p(14));
   cairo_curve_to(cr_, x - p(15), y - p(34), x + p(15), y - p(34), x + p(15), y - p(14));
   cairo_close_path(cr_);
   PaintKit::shade(cr_, palette::kDanger, x - p(15), y - p(30), x + p(15), y - p(14), outline_ * 0.7);
   for (int i = -1; i <= 1; ++i) {
-    PaintKit::ellipse(cr_, x + p(7) * i, y - p(23 + (i == 0 ? 3 : 0)), p(2.6), p(2));
+    kit::ellipse(cr_, x + p(7) * i, y - p(23 + (i == 0 ? 3 : 0)), p(2.6), p(2));
     PaintKit::flat(cr_, kWhite, 0);
   }
 }
@@ -96,19 +97,19 @@ void PropPainter::signpost(double x, double y) const {
   cairo_line_to(cr_, x + p(22), y - p(46));
   cairo_line_to(cr_, x - p(26), y - p(46));
   cairo_close_path(cr_);
-  PaintKit::shade(cr_, PaintKit::lit(kWood), x - p(26), y - p(66), x + p(34), y - p(46), outline_);
+  PaintKit::shade(cr_, kit::lighter(kWood), x - p(26), y - p(66), x + p(34), y - p(46), outline_);
 }
 
 void PropPainter::cactus(double x, double y, double height, Rgb green) const {
   double w = p(height * 0.16);
   double h = p(height);
-  PaintKit::roundedRect(cr_, x - w, y - h, 2 * w, h, w);
-  PaintKit::roundedRect(cr_, x - w * 2.6, y - h * 0.72, w * 1.1, h * 0.34, w * 0.55);
-  PaintKit::roundedRect(cr_, x - w * 2.6, y - h * 0.48, w * 2.2, w * 0.9, w * 0.45);
-  PaintKit::roundedRect(cr_, x + w * 1.5, y - h * 0.86, w * 1.1, h * 0.4, w * 0.55);
-  PaintKit::roundedRect(cr_, x + w * 0.4, y - h * 0.56, w * 2.2, w * 0.9, w * 0.45);
+  kit::roundedRect(cr_, x - w, y - h, 2 * w, h, w);
+  kit::roundedRect(cr_, x - w * 2.6, y - h * 0.72, w * 1.1, h * 0.34, w * 0.55);
+  kit::roundedRect(cr_, x - w * 2.6, y - h * 0.48, w * 2.2, w * 0.9, w * 0.45);
+  kit::roundedRect(cr_, x + w * 1.5, y - h * 0.86, w * 1.1, h * 0.4, w * 0.55);
+  kit::roundedRect(cr_, x + w * 0.4, y - h * 0.56, w * 2.2, w * 0.9, w * 0.45);
   PaintKit::shade(cr_, green, x - w * 2.6, y - h, x + w * 2.6, y, outline_);
-  PaintKit::color(cr_, PaintKit::shaded(green), 0.8);
+  kit::setColour(cr_, kit::darker(green), 0.8);
   cairo_set_line_width(cr_, outline_ * 0.6);
   for (int i = -1; i <= 1; i += 2) {
     cairo_move_to(cr_, x + i * w * 0.4, y - h + w * 0.8);
@@ -137,7 +138,7 @@ void PropPainter::rockArch(double x, double y, double width, Rgb stone) const {
   cairo_curve_to(cr_, x - w * 0.12, y - h * 0.66, x - w * 0.26, y - h * 0.55, x - w * 0.28, y);
   cairo_close_path(cr_);
   PaintKit::shade(cr_, stone, x - w * 0.5, y - h, x + w * 0.5, y, outline_);
-  PaintKit::color(cr_, PaintKit::shaded(stone), 0.7);
+  kit::setColour(cr_, kit::darker(stone), 0.7);
   cairo_set_line_width(cr_, outline_ * 0.7);
   for (int i = 1; i <= 2; ++i) {
     cairo_move_to(cr_, x - w * 0.48, y - h * 0.3 * i);
@@ -179,7 +180,7 @@ void PropPainter::snowman(double x, double y) const {
   for (int i = 0; i < 3; ++i) {
     cy -= p(radii[i]) * (i == 0 ? 1 : 1.7);
     centres[i] = cy;
-    PaintKit::ellipse(cr_, x, cy, p(radii[i]), p(radii[i]) * 0.95);
+    kit::ellipse(cr_, x, cy, p(radii[i]), p(radii[i]) * 0.95);
     PaintKit::shade(cr_, palette::kSnow, x - p(radii[i]), cy - p(radii[i]), x + p(radii[i]), cy + p(radii[i]),
                     outline_);
   }
@@ -190,10 +191,10 @@ void PropPainter::snowman(double x, double y) const {
   cairo_close_path(cr_);
   PaintKit::flat(cr_, rgb(0xff8a2a), outline_ * 0.5);
   for (int i = -1; i <= 1; i += 2) {
-    PaintKit::ellipse(cr_, x + p(5) * i - p(1), head - p(4), p(2), p(2));
+    kit::ellipse(cr_, x + p(5) * i - p(1), head - p(4), p(2), p(2));
     PaintKit::flat(cr_, palette::kInk, 0);
   }
-  PaintKit::roundedRect(cr_, x - p(16), centres[1] - p(18), p(32), p(7), p(3));
+  kit::roundedRect(cr_, x - p(16), centres[1] - p(18), p(32), p(7), p(3));
   PaintKit::flat(cr_, palette::kDanger, outline_ * 0.6);
   cairo_rectangle(cr_, x - p(10), head - p(30), p(20), p(16));
   cairo_rectangle(cr_, x - p(15), head - p(15), p(30), p(4));
@@ -218,10 +219,10 @@ void PropPainter::iceCrystal(double x, double y, double height) const {
 void PropPainter::lampPost(double x, double y) const {
   cairo_rectangle(cr_, x - p(4), y - p(150), p(8), p(150));
   PaintKit::shade(cr_, kIron, x - p(4), y - p(150), x + p(4), y, outline_);
-  PaintKit::roundedRect(cr_, x - p(9), y - p(20), p(18), p(20), p(3));
+  kit::roundedRect(cr_, x - p(9), y - p(20), p(18), p(20), p(3));
   PaintKit::shade(cr_, kIron, x - p(9), y - p(20), x + p(9), y, outline_);
   // The glow, then the lamp head.
-  PaintKit::glow(cr_, x, y - p(158), 0, p(60), {1, 0.92, 0.6}, 0.55);
+  kit::glow(cr_, x, y - p(158), p(60), {1, 0.92, 0.6}, 0.55);
   cairo_move_to(cr_, x - p(14), y - p(150));
   cairo_line_to(cr_, x - p(10), y - p(168));
   cairo_line_to(cr_, x + p(10), y - p(168));
@@ -240,19 +241,19 @@ void PropPainter::bench(double x, double y) const {
     cairo_rectangle(cr_, x + i * p(24) - p(3), y - p(20), p(6), p(20));
     PaintKit::flat(cr_, kIron, outline_ * 0.8);
   }
-  PaintKit::roundedRect(cr_, x - p(34), y - p(24), p(68), p(7), p(2));
+  kit::roundedRect(cr_, x - p(34), y - p(24), p(68), p(7), p(2));
   PaintKit::shade(cr_, kWood, x - p(34), y - p(24), x + p(34), y - p(17), outline_);
   for (int i = 0; i < 2; ++i) {
-    PaintKit::roundedRect(cr_, x - p(34), y - p(44 - 10 * i), p(68), p(6), p(2));
+    kit::roundedRect(cr_, x - p(34), y - p(44 - 10 * i), p(68), p(6), p(2));
     PaintKit::shade(cr_, kWood, x - p(34), y - p(44), x + p(34), y - p(28), outline_);
   }
 }
 
 void PropPainter::hydrant(double x, double y) const {
-  PaintKit::roundedRect(cr_, x - p(9), y - p(30), p(18), p(30), p(4));
-  PaintKit::roundedRect(cr_, x - p(14), y - p(22), p(28), p(7), p(3));
+  kit::roundedRect(cr_, x - p(9), y - p(30), p(18), p(30), p(4));
+  kit::roundedRect(cr_, x - p(14), y - p(22), p(28), p(7), p(3));
   PaintKit::shade(cr_, palette::kDanger, x - p(14), y - p(36), x + p(14), y, outline_);
-  PaintKit::ellipse(cr_, x, y - p(31), p(9), p(7));
+  kit::ellipse(cr_, x, y - p(31), p(9), p(7));
   PaintKit::shade(cr_, palette::kDanger, x - p(9), y - p(38), x + p(9), y - p(24), outline_);
 }
 
@@ -263,7 +264,7 @@ void PropPainter::bin(double x, double y) const {
   cairo_line_to(cr_, x + p(14), y - p(36));
   cairo_close_path(cr_);
   PaintKit::shade(cr_, rgb(0x5aa86a), x - p(14), y - p(36), x + p(14), y, outline_);
-  PaintKit::roundedRect(cr_, x - p(16), y - p(42), p(32), p(7), p(3));
+  kit::roundedRect(cr_, x - p(16), y - p(42), p(32), p(7), p(3));
   PaintKit::shade(cr_, rgb(0x4a8a5a), x - p(16), y - p(42), x + p(16), y - p(35), outline_);
 }
 
@@ -280,7 +281,7 @@ void PropPainter::tuft(double x, double y, Rgb grass) const {
 }
 
 void PropPainter::pebble(double x, double y, Rgb stone) const {
-  PaintKit::ellipse(cr_, x, y - p(3), p(7), p(4));
+  kit::ellipse(cr_, x, y - p(3), p(7), p(4));
   PaintKit::shade(cr_, stone, x - p(7), y - p(7), x + p(7), y, outline_ * 0.6);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/assetgen/data/RunMapBuilder.h"
 
 #include "tools/assetgen/data/GroundPainter.h"
+#include "tools/assetgen/art/Kit.h"
 #include "tools/assetgen/data/PaintKit.h"
 #include "tools/assetgen/data/PropPainter.h"
 #include "tools/assetgen/data/Rng.h"
@@ -33,13 +34,13 @@ Storage storageOf(int scene) {
 
 void meadowScenery(const PropPainter& props, const SceneLook& look, double s, double y) {
   props.tree(260 * s, y, 230, look.foliage);
-  props.bush(430 * s, y, 90, PaintKit::mix(look.foliage, palette::kGrassDark, 0.4));
+  props.bush(430 * s, y, 90, kit::mix(look.foliage, palette::kGrassDark, 0.4));
   props.fence(590 * s, y, 6);
-  props.tree(990 * s, y, 270, PaintKit::mix(look.foliage, rgb(0x8ad05a), 0.3));
+  props.tree(990 * s, y, 270, kit::mix(look.foliage, rgb(0x8ad05a), 0.3));
   props.signpost(1160 * s, y);
   props.mushroom(1240 * s, y);
   props.bush(1420 * s, y, 110, look.foliage);
-  props.tree(1660 * s, y, 200, PaintKit::mix(look.foliage, palette::kGrassDark, 0.3));
+  props.tree(1660 * s, y, 200, kit::mix(look.foliage, palette::kGrassDark, 0.3));
   props.mushroom(1790 * s, y);
 }
 
@@ -47,7 +48,7 @@ void desertScenery(const PropPainter& props, const SceneLook& look, double s, do
   props.rockArch(430 * s, y, 280, look.bodyDark);
   props.cactus(820 * s, y, 120, look.foliage);
   props.boulder(980 * s, y, 80, look.accent);
-  props.cactus(1260 * s, y, 90, PaintKit::mix(look.foliage, palette::kGrassDark, 0.3));
+  props.cactus(1260 * s, y, 90, kit::mix(look.foliage, palette::kGrassDark, 0.3));
   props.boulder(1500 * s, y, 60, look.bodyDark);
   props.boulder(1560 * s, y, 40, look.accent);
   props.cactus(1740 * s, y, 145, look.foliage);
@@ -55,11 +56,11 @@ void desertScenery(const PropPainter& props, const SceneLook& look, double s, do
 
 void snowScenery(const PropPainter& props, const SceneLook& look, double s, double y) {
   props.pine(220 * s, y, 230, look.foliage);
-  props.pine(350 * s, y, 160, PaintKit::mix(look.foliage, rgb(0x1e5a50), 0.4));
+  props.pine(350 * s, y, 160, kit::mix(look.foliage, rgb(0x1e5a50), 0.4));
   props.snowman(650 * s, y);
   props.iceCrystal(920 * s, y, 70);
   props.pine(1210 * s, y, 250, look.foliage);
-  props.pine(1340 * s, y, 150, PaintKit::mix(look.foliage, rgb(0x1e5a50), 0.4));
+  props.pine(1340 * s, y, 150, kit::mix(look.foliage, rgb(0x1e5a50), 0.4));
   props.iceCrystal(1600 * s, y, 50);
   props.pine(1790 * s, y, 170, look.foliage);
 }
@@ -134,12 +135,12 @@ TiledMapDef RunMapBuilder::define(int scene, int scale) {
   double s = scale;
   double base = height - groundTop(scene) * s;
   Storage storage = storageOf(scene);
-  Canvas scenery(width, height);
-  paintScenery(scenery.cr(), scene, s, base);
-  Canvas ground(width, height);
-  GroundPainter::paint(ground.cr(), scene, width, height, base, palette::kOutlinePoints * s);
-  Canvas edge(width, height);
-  paintEdge(edge.cr(), scene, s, base);
+  Canvas scenery(width, height, 1);
+  paintScenery(scenery.context(), scene, s, base);
+  Canvas ground(width, height, 1);
+  GroundPainter::paint(ground.context(), scene, width, height, base, palette::kOutlinePoints * s);
+  Canvas edge(width, height, 1);
+  paintEdge(edge.context(), scene, s, base);
   def.layers.push_back({"scenery", std::move(scenery), storage.scenery});
   def.layers.push_back({"ground", std::move(ground), storage.ground});
   def.layers.push_back({"edge", std::move(edge), storage.edge});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/assetgen/art/Kit.h"
 #include "tools/assetgen/data/PaintKit.h"
 #include "tools/assetgen/data/Rng.h"
 
@@ -37,20 +38,20 @@ bool isNight(int backdrop) { return backdrop >= 3; }
 }  // namespace
 
 Canvas SkyPainter::gradient(int backdrop, int width, int height) {
-  Canvas canvas(width, height);
+  Canvas canvas(width, height, 1);
   cairo_pattern_t* pattern = cairo_pattern_create_linear(0, 0, 0, height);
   for (const Stop& stop : skyStops(backdrop)) {
     cairo_pattern_add_color_stop_rgb(pattern, stop.at, stop.colour.r, stop.colour.g, stop.colour.b);
   }
-  cairo_set_source(canvas.cr(), pattern);
-  cairo_paint(canvas.cr());
+  cairo_set_source(canvas.context(), pattern);
+  cairo_paint(canvas.context());
   cairo_pattern_destroy(pattern);
   return canvas;
 }
 
 Canvas SkyPainter::details(int backdrop, int width, int height, double s) {
-  Canvas canvas(width, height);
-  cairo_t* cr = canvas.cr();
+  Canvas canvas(width, height, 1);
+  cairo_t* cr = canvas.context();
   double outline = palette::kOutlinePoints * s;
   if (isNight(backdrop)) stars(cr, backdrop == 5 ? 140 : 110, width, height * 0.7, s, 100 + backdrop);
   switch (backdrop) {
@@ -82,13 +83,13 @@ Canvas SkyPainter::details(int backdrop, int width, int height, double s) {
 }
 
 void SkyPainter::sun(cairo_t* cr, double x, double y, double r, double outline) {
-  PaintKit::glow(cr, x, y, r, r * 3, {1, 0.95, 0.6}, 0.55);
-  PaintKit::ellipse(cr, x, y, r, r);
+  kit::glow(cr, x, y, r * 3, {1, 0.95, 0.6}, 0.55);
+  kit::ellipse(cr, x, y, r, r);
   PaintKit::shade(cr, rgb(0xffd84a), x - r, y - r, x + r, y + r, outline, rgb(0xe89a2a));
 }
 
 void SkyPainter::moon(cairo_t* cr, double x, double y, double r, bool crescent, double outline) {
-  PaintKit::glow(cr, x, y, r, r * 2.6, {0.85, 0.9, 1}, 0.35);
+  kit::glow(cr, x, y, r * 2.6, {0.85, 0.9, 1}, 0.35);
   if (crescent) {
     // The lit side faces the upper left, like every other thing in the game.
     cairo_new_sub_path(cr);
@@ -100,11 +101,11 @@ void SkyPainter::moon(cairo_t* cr, double x, double y, double r, bool crescent, 
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     return;
   }
-  PaintKit::ellipse(cr, x, y, r, r);
+  kit::ellipse(cr, x, y, r, r);
   PaintKit::shade(cr, rgb(0xf4f0dc), x - r, y - r, x + r, y + r, outline * 0.8, rgb(0x8a8a9a));
   const double craters[3][3] = {{-0.3, -0.2, 0.2}, {0.35, 0.1, 0.14}, {-0.05, 0.45, 0.12}};
   for (const auto& crater : craters) {
-    PaintKit::ellipse(cr, x + crater[0] * r, y + crater[1] * r, crater[2] * r, crater[2] * r);
+    kit::ellipse(cr, x + crater[0] * r, y + crater[1] * r, crater[2] * r, crater[2] * r);
     PaintKit::flat(cr, rgb(0xd8d4c4), 0);
   }
 }
@@ -117,10 +118,10 @@ void SkyPainter::stars(cairo_t* cr, int count, int width, double bottom, double 
     double size = rng.range(1.2, 3.2) * s;
     double twinkle = rng.unit();
     if (twinkle > 0.8) {
-      PaintKit::star(cr, x, y, size * 1.8, size * 0.6);
+      kit::star(cr, x, y, size * 1.8, size * 0.6, 5);
       PaintKit::flat(cr, rgb(0xfff6c8), 0);
     } else {
-      PaintKit::ellipse(cr, x, y, size * 0.6, size * 0.6);
+      kit::ellipse(cr, x, y, size * 0.6, size * 0.6);
       PaintKit::flat(cr, {1, 1, 1}, 0, palette::kInk, 0.5 + 0.5 * twinkle);
     }
   }
@@ -136,8 +137,8 @@ void SkyPainter::clouds(cairo_t* cr, int count, int width, double top, double bo
     double y = rng.range(top, bottom);
     cairo_push_group(cr);
     PaintKit::cloud(cr, x, y, w, w * 0.42);
-    PaintKit::shadeVertical(cr, colour, PaintKit::mix(colour, rgb(0x8aa0c8), 0.35), y - w * 0.5, y,
-                            palette::kOutlinePoints * s * 0.8, PaintKit::mix(colour, palette::kInk, 0.45));
+    PaintKit::shadeVertical(cr, colour, kit::mix(colour, rgb(0x8aa0c8), 0.35), y - w * 0.5, y,
+                            palette::kOutlinePoints * s * 0.8, kit::mix(colour, palette::kInk, 0.45));
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
     cairo_new_path(cr);

@@ -3,7 +3,7 @@
 // afternoon, and four night skies that suit both the snow and the city (3 moon
 // and stars, 4 dusk, 5 aurora, 6 a cold moonlit twilight).
 #include "tools/assetgen/Palette.h"
-#include "tools/assetgen/data/Canvas.h"
+#include "tools/assetgen/art/Canvas.h"
 
 namespace assetgen {
 

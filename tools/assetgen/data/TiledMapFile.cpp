@@ -46,9 +46,8 @@ bool TiledMapFile::write(const AssetContext& context, const TiledMapDef& def) {
   TmxMap map = build(def, atlas);
   if (!writeAsset(context, def.path, TmxWriter::map(map, context.scale))) return false;
   if (map.tilesets.empty()) return true;
-  cairo_surface_t* image = atlas.image(map.tilesets.front().columns);
-  bool ok = writePng(context, sibling(def.path, "tiles.png"), image);
-  cairo_surface_destroy(image);
+  Canvas image(atlas.image(map.tilesets.front().columns), 1);
+  bool ok = writeAsset(context, sibling(def.path, "tiles.png"), image.png());
   if (ok && def.externalTileset) {
     ok = writeAsset(context, sibling(def.path, ".tsx"), TmxWriter::tileset(map.tilesets.front(), def.tilePixels));
   }

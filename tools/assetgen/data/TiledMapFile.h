@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/assetgen/AssetContext.h"
-#include "tools/assetgen/data/Canvas.h"
+#include "tools/assetgen/art/Canvas.h"
 #include "tools/assetgen/data/TileAtlas.h"
 #include "tools/assetgen/data/TmxMap.h"
 

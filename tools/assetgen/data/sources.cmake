@@ -1,7 +1,6 @@
 # quenz-assetgen: the data part (documents, tile maps, fonts, particles).
 target_sources(quenz-assetgen PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BackgroundBuilder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConfigDocuments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Encoding.cpp
