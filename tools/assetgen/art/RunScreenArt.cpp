@@ -242,9 +242,10 @@ void verdict(ArtBook& book, const std::string& path, const char* chinese, const 
 
 // Title names, shared with the string table's title texts.
 const char* const kTitles[][2] = {
-    {"新手跑者", "Rookie"},     {"飞毛腿", "Quick Feet"},  {"追风者", "Wind Chaser"}, {"金币猎人", "Coin Hunter"},
-    {"疾风", "Gale"},           {"闪电侠", "Lightning"},   {"跑酷达人", "Parkour Pro"}, {"传奇", "Legend"},
-    {"冠军", "Champion"},       {"神速", "Godspeed"},      {"不朽", "Immortal"},
+    {"新手跑者", "Rookie Runner"}, {"飞毛腿", "Quick Feet"},     {"开路先锋", "Trail Blazer"},
+    {"追风少年", "Wind Chaser"},   {"寻金猎人", "Coin Hunter"},  {"凌空飞跃", "Sky Jumper"},
+    {"风暴疾行", "Storm Dasher"},  {"速度之星", "Speed Star"},   {"跑道传奇", "Road Legend"},
+    {"奔跑大师", "Run Master"},    {"奔跑之王", "King of the Run"},
 };
 
 void addFinishPage(ArtBook& book) {
