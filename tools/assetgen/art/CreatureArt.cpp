@@ -248,9 +248,10 @@ void drawVolcano(cairo_t* cr, double t, double lunge) {
   constexpr double kW = 270, kH = 300;
   double breathe = std::sin(t * kTwoPi) * 3;
   cairo_save(cr);
-  cairo_translate(cr, 131, kH);
-  cairo_rotate(cr, -lunge * 0.25);
-  cairo_translate(cr, -131, -kH);
+  // The lunge leans the mountain towards the hero (left), its base kept on the ground.
+  cairo_matrix_t lean;
+  cairo_matrix_init(&lean, 1, 0, lunge * 0.3, 1, -lunge * 0.3 * kH, 0);
+  cairo_transform(cr, &lean);
   dropShadow(cr, 135, kH - 6, 120, 8);
   // Arms.
   for (int side = 0; side < 2; ++side) {

@@ -462,7 +462,7 @@ void addPortrait(ArtBook& book, const HeroRig& rig, int role) {
   cairo_clip(cr);
   HeroPose pose;
   pose.face = Face::Happy;
-  rig.drawHead(cr, 58, role == 3 ? 78 : 68, 3.0, pose);
+  rig.drawHead(cr, 57, role == 3 ? 76 : 70, 2.5, pose);
   cairo_restore(cr);
   cairo_new_path(cr);
   cairo_arc(cr, 60, 60, 54, 0, kTwoPi);
