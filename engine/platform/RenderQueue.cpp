@@ -37,6 +37,14 @@ void RenderQueue::addSolidQuad(const Vec2 corners[4], Color color, BlendMode ble
   for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, color, 0, 0};
 }
 
+void RenderQueue::addRect(const Texture* texture, BlendMode blend, const Affine& t, const Rect& rect, Color color) {
+  Vec2 corners[4] = {t.apply({rect.minX(), rect.minY()}), t.apply({rect.maxX(), rect.minY()}),
+                     t.apply({rect.minX(), rect.maxY()}), t.apply({rect.maxX(), rect.maxY()})};
+  static constexpr float kUV[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+  Vertex* quad = addQuad(texture, blend);
+  for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, color, kUV[i][0], kUV[i][1]};
+}
+
 void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, size_t vertexCount,
                                const uint32_t* indices, size_t indexCount) {
   if (vertexCount == 0 || indexCount == 0) return;

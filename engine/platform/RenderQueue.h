@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 
@@ -66,6 +67,9 @@ class RenderQueue {
   }
   // Appends a solid quad given by its four corners (in addQuad() order) in window points.
   void addSolidQuad(const Vec2 corners[4], Color color, BlendMode blend = BlendMode::Alpha);
+  // Appends a quad over rect (node space, mapped by transform) showing the whole
+  // texture (or a solid colour for null).
+  void addRect(const Texture* texture, BlendMode blend, const Affine& transform, const Rect& rect, Color color);
   // Appends triangles: vertexCount corners and indexCount indices into them.
   void addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, size_t vertexCount,
                     const uint32_t* indices, size_t indexCount);

@@ -1,0 +1,85 @@
+#pragma once
+// A textured rectangle: a frame of a texture (a rectangle of it, maybe stored
+// rotated, maybe trimmed), flipped or not, tinted by the node's displayed colour
+// and opacity, blended with alpha or additively. Its content size is the frame's
+// untrimmed size, and a trimmed frame is drawn at its offset inside it, so
+// animations with trimmed frames stay in place. Anchor point (0.5, 0.5).
+// The quad in node space is kept and rebuilt only when the frame or a flip
+// changes; draw() maps its four corners and appends them to the queue.
+#include <string>
+
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/RenderQueue.h"
+#include "engine/platform/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
+
+namespace stage {
+
+class Sprite : public Node {
+ public:
+  // A corner of the quad: node-space position and texture coordinates.
+  struct Corner {
+    Vec2 position;
+    float u, v;
+  };
+
+  // A sprite of the whole texture (or an empty sprite for null). Queued for releaseLater().
+  static Sprite* create(Texture* texture);
+  // A sprite of rect (points, from the texture's top-left corner).
+  static Sprite* create(Texture* texture, const Rect& rect);
+  // A sprite of frame; an empty sprite (one log line) for null.
+  static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+  Sprite();
+  const char* className() const override { return "Sprite"; }
+
+  // Shows the whole texture (nothing for null).
+  void setTexture(Texture* texture);
+  Texture* getTexture() const { return texture_.get(); }
+  // Shows frame: its texture, rectangle, rotation, trim and (if it has one) anchor.
+  void setSpriteFrame(SpriteFrame* frame);
+  // The frame shown; after setTextureRect() or setTexture() a frame made from them.
+  SpriteFrame* getSpriteFrame();
+  // True when frame shows the same texture rectangle as this sprite.
+  bool isFrameDisplayed(const SpriteFrame* frame) const;
+  // Shows rect of the current texture, untrimmed; the content size becomes rect's size.
+  void setTextureRect(const Rect& rect);
+  // Shows rect (rotated as in a sheet when rotated) with untrimmedSize as content size.
+  void setTextureRect(const Rect& rect, bool rotated, Size untrimmedSize);
+  const Rect& getTextureRect() const { return rect_; }
+  bool isTextureRectRotated() const { return rotated_; }
+
+  // Mirrors the picture left to right (top to bottom); a trimmed frame's offset mirrors too.
+  void setFlipX(bool flip);
+  void setFlipY(bool flip);
+  bool isFlipX() const { return flipX_; }
+  bool isFlipY() const { return flipY_; }
+  // Additive blending (glows, flashes) instead of alpha blending.
+  void setBlendAdditive(bool additive) { blend_ = additive ? BlendMode::Additive : BlendMode::Alpha; }
+  bool isBlendAdditive() const { return blend_ == BlendMode::Additive; }
+  BlendMode getBlendMode() const { return blend_; }
+
+  // The frame's name, else the texture's: what tree dumps show.
+  const std::string& getImageName() const;
+  // The quad's corners in node space, in RenderQueue::addQuad() order.
+  const Corner* getQuad() const { return quad_; }
+
+  void draw(RenderQueue& queue, const Affine& transform) override;
+
+ private:
+  void show(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize);
+  void updateQuad();
+
+  Ref<Texture> texture_;
+  Ref<SpriteFrame> frame_;  // null until asked for when the sprite was set up without a frame
+  Rect rect_;
+  bool rotated_ = false;
+  Vec2 offset_;
+  bool flipX_ = false;
+  bool flipY_ = false;
+  BlendMode blend_ = BlendMode::Alpha;
+  Corner quad_[4] = {};
+};
+
+}  // namespace stage
