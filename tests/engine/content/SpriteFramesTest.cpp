@@ -12,21 +12,9 @@ using namespace stage;
 
 namespace {
 
-class SpriteFramesTest : public ::testing::Test {
+class SpriteFramesTest : public contenttest::ContentFixture {
  protected:
-  void SetUp() override {
-    renderer_ = Renderer::createSoftware(64, 64);
-    Files::shared().setAssetRoot(contenttest::fixtures());
-    Files::shared().setContentScale(1);
-  }
-  void TearDown() override {
-    Files::shared().setContentScale(1);
-    SpriteFrames::shared().removeAll();
-    Textures::shared().removeAll();
-    ReleasePool::drain();
-  }
   SpriteFrames& frames = SpriteFrames::shared();
-  std::unique_ptr<Renderer> renderer_;
 };
 
 }  // namespace
