@@ -67,6 +67,10 @@ void expectRefused(Load load, const std::string& label, const std::string& prefi
   EXPECT_NE(log.lines[0].find(prefix), std::string::npos) << log.lines[0];
 }
 
+// The fixtures are drawn at one pixel per point, whatever content scale the
+// generated asset tree (the default asset root) declares.
+inline const bool kFixturesAtUnitScale = (stage::Files::shared().setContentScale(1), true);
+
 inline std::string fixtures() { return std::string(QUENZ_TEST_FIXTURES) + "/content/"; }
 
 // Tests that make textures: a software renderer, the fixture folder as asset
