@@ -46,7 +46,9 @@ Files& Files::shared() {
 Files::Files() : assetRoot_(withSlash(QUENZ_ASSET_ROOT)), writablePath_(defaultWritablePath()) {}
 
 void Files::setAssetRoot(const std::string& dir) {
-  assetRoot_ = withSlash(dir);
+  // Kept absolute, so that a full path never reads as relative to the root again.
+  std::error_code error;
+  assetRoot_ = withSlash(fs::absolute(dir, error).lexically_normal().string());
   contentScale_.reset();
 }
 
