@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/Budget.h"
+#include "bench/Timing.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -30,20 +31,6 @@ constexpr int kHandlers = 200;
 // repetition), to take the median of.
 std::vector<double> stepSamples, touchSamples;
 
-template <class Fn>
-void timeLoop(benchmark::State& state, std::vector<double>& samples, Fn fn) {
-  auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) fn();
-  std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  if (state.iterations() > 0) samples.push_back(spent.count() / static_cast<double>(state.iterations()));
-}
-
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 Scene* buildBusyScene(int* ticks) {
   Scene* scene = Scene::create();
   for (int i = 0; i < kActionNodes; ++i) {
@@ -64,7 +51,7 @@ void BM_EngineStep(benchmark::State& state) {
   Director& director = Director::shared();
   director.runWithScene(buildBusyScene(&ticks));
   director.stepLogic();  // switch-in and the first step of every action
-  timeLoop(state, stepSamples, [&] { director.stepLogic(); });
+  bench::timeLoop(state, stepSamples, [&] { director.stepLogic(); });
   benchmark::DoNotOptimize(ticks);
   director.end();
   ReleasePool::drain();
@@ -82,7 +69,7 @@ void BM_TouchDispatch(benchmark::State& state) {
   std::vector<Handler> handlers(kHandlers);
   handlers.back().claims = true;
   for (int i = 0; i < kHandlers; ++i) dispatcher.addTargetedHandler(&handlers[i], i % 7, false);
-  timeLoop(state, touchSamples, [&] {
+  bench::timeLoop(state, touchSamples, [&] {
     dispatcher.touchBegan(1, {10, 10});
     dispatcher.touchMoved(1, {12, 10});
     dispatcher.touchEnded(1, {14, 10});
@@ -99,8 +86,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (!touchSamples.empty()) {
     std::printf("touch_dispatch: %.3f us per touch (began, moved, ended) through %d handlers\n",
-                median(touchSamples), kHandlers);
+                bench::median(touchSamples), kHandlers);
   }
-  if (!stepSamples.empty()) bench::reportBudget("engine_step_us", median(stepSamples), "us", 500);
+  if (!stepSamples.empty()) bench::reportBudget("engine_step_us", bench::median(stepSamples), "us", 500);
   return 0;
 }

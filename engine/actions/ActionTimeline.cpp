@@ -9,7 +9,7 @@ namespace stage {
 ActionTimeline::ActionTimeline(std::vector<Track> tracks, float duration)
     : IntervalAction(duration), tracks_(std::move(tracks)) {}
 
-std::vector<FiniteTimeAction*> ActionTimeline::present(const char* operation, std::vector<FiniteTimeAction*> actions) {
+std::vector<FiniteTimeAction*> ActionTimeline::withoutNulls(const char* operation, std::vector<FiniteTimeAction*> actions) {
   auto gone = std::remove(actions.begin(), actions.end(), nullptr);
   if (gone != actions.end()) Log::format("%s,error,null action in the list", operation);
   actions.erase(gone, actions.end());

@@ -34,7 +34,7 @@ class ActionTimeline : public IntervalAction {
   // Fresh copies of the children, in order.
   std::vector<FiniteTimeAction*> clonedActions() const;
   // The children of a create() call with the null ones dropped (one log line for them).
-  static std::vector<FiniteTimeAction*> present(const char* operation, std::vector<FiniteTimeAction*> actions);
+  static std::vector<FiniteTimeAction*> withoutNulls(const char* operation, std::vector<FiniteTimeAction*> actions);
 
  private:
   void advance(Track& track, float time, float t);

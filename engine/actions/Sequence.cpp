@@ -5,7 +5,7 @@ namespace stage {
 Sequence* Sequence::create(std::vector<FiniteTimeAction*> actions) {
   std::vector<Track> tracks;
   float time = 0;
-  for (FiniteTimeAction* action : present("Sequence::create", std::move(actions))) {
+  for (FiniteTimeAction* action : withoutNulls("Sequence::create", std::move(actions))) {
     tracks.push_back({action, time});
     time += action->getDuration();
   }

@@ -10,7 +10,7 @@ namespace stage {
 Spawn* Spawn::create(std::vector<FiniteTimeAction*> actions) {
   std::vector<Track> tracks;
   float duration = 0;
-  for (FiniteTimeAction* action : present("Spawn::create", std::move(actions))) {
+  for (FiniteTimeAction* action : withoutNulls("Spawn::create", std::move(actions))) {
     tracks.push_back({action, 0});
     duration = std::max(duration, action->getDuration());
   }

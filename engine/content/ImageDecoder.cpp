@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 #include "engine/content/Files.h"
@@ -15,16 +14,21 @@ namespace {
 // Largest side accepted; beyond it no GPU takes the texture anyway.
 constexpr int kMaxSide = 16384;
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+void freeSurface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
+using Surface = std::unique_ptr<SDL_Surface, decltype(&freeSurface)>;
+
+// The surface in RGBA32 byte order: as decoded when it is already (PNGs with
+// alpha are), else converted.
+Surface toRgba(Surface decoded) {
+  if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
+  return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), freeSurface);
+}
 
 }  // namespace
 
 std::optional<DecodedImage> ImageDecoder::decode(std::string_view bytes, const std::string& source) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Surface decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+  Surface decoded(stream ? IMG_Load_RW(stream, 1) : nullptr, freeSurface);
   if (!decoded) {
     Log::format("ImageDecoder::decode,error,%s: %s", source.c_str(), IMG_GetError());
     return std::nullopt;
@@ -33,20 +37,17 @@ std::optional<DecodedImage> ImageDecoder::decode(std::string_view bytes, const s
     Log::format("ImageDecoder::decode,error,%s: %dx%d is no usable image size", source.c_str(), decoded->w, decoded->h);
     return std::nullopt;
   }
-  // RGBA32 names the byte order R, G, B, A whatever the machine's endianness.
-  Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) {
+  Surface rgba = toRgba(std::move(decoded));
+  if (!rgba || SDL_MUSTLOCK(rgba.get())) {
     Log::format("ImageDecoder::decode,error,%s: %s", source.c_str(), SDL_GetError());
     return std::nullopt;
   }
   DecodedImage image;
   image.width = rgba->w;
   image.height = rgba->h;
-  image.rgba.resize(static_cast<size_t>(image.pitch()) * image.height);
-  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-  for (int row = 0; row < image.height; ++row)
-    std::memcpy(image.rgba.data() + static_cast<size_t>(row) * image.pitch(), pixels + static_cast<size_t>(row) * rgba->pitch,
-                image.pitch());
+  image.pitch = rgba->pitch;
+  image.pixels = static_cast<const uint8_t*>(rgba->pixels);
+  image.owner = std::shared_ptr<void>(rgba.release(), [](void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); });
   return image;
 }
 

@@ -1,21 +1,27 @@
 #pragma once
-// Decodes PNG and JPEG files (SDL2_image) into tightly packed RGBA bytes, the
-// form Texture::createFromRGBA takes. A missing or damaged image gives nothing
+// Decodes PNG and JPEG files (SDL2_image) into RGBA bytes, the form
+// Texture::createFromRGBA takes. A missing or damaged image gives nothing
 // and one log line.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace stage {
 
+// Decoded pixels: rows from the top, R G B A per pixel, rows pitch bytes apart.
+// The pixels stay the decoder's (no copy is made) and live as long as any copy
+// of the record.
 struct DecodedImage {
   int width = 0;
   int height = 0;
-  // width * height * 4 bytes, rows from the top, R G B A per pixel.
-  std::vector<uint8_t> rgba;
-  int pitch() const { return width * 4; }
+  int pitch = 0;
+  const uint8_t* pixels = nullptr;
+  std::shared_ptr<void> owner;
+
+  // The pixel's channels at column x, row y (row 0 at the top).
+  const uint8_t* at(int x, int y) const { return pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * 4; }
 };
 
 class ImageDecoder {

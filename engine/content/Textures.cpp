@@ -18,7 +18,7 @@ Texture* Textures::addImage(const std::string& path) {
   if (Texture* cached = textureForKey(key)) return cached;
   std::optional<DecodedImage> image = ImageDecoder::load(key);
   if (!image) return nullptr;
-  Texture* texture = Texture::createFromRGBA(image->rgba.data(), image->width, image->height, image->pitch(),
+  Texture* texture = Texture::createFromRGBA(image->pixels, image->width, image->height, image->pitch,
                                              Files::shared().contentScale());
   if (!texture) return nullptr;
   texture->setName(path);

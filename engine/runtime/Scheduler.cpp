@@ -40,32 +40,32 @@ Scheduler::~Scheduler() = default;
 void Scheduler::scheduleUpdate(const void* target, int priority, StepFunction fn) {
   unscheduleUpdate(target);
   auto entry = std::make_unique<Update>(Update{target, priority, std::move(fn)});
+  slots_[target].update = entry.get();
   if (updating_) {
     addedUpdates_.push_back(std::move(entry));
-    return;
+  } else {
+    insertUpdate(std::move(entry));
   }
-  auto at = std::upper_bound(updates_.begin(), updates_.end(), priority,
+}
+
+void Scheduler::insertUpdate(std::unique_ptr<Update> entry) {
+  auto at = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
                              [](int p, const std::unique_ptr<Update>& u) { return p < u->priority; });
   updates_.insert(at, std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-  if (Update* entry = findUpdate(target)) {
-    entry->dead = true;
-    removedWhileUpdating_ = true;
-  }
-  if (!updating_) mergeAdditions();
+  auto slot = slots_.find(target);
+  if (slot == slots_.end() || !slot->second.update) return;
+  slot->second.update->dead = true;
+  slot->second.update = nullptr;
+  anyDead_ = true;
+  dropSlotIfEmpty(target);
 }
 
-bool Scheduler::hasUpdate(const void* target) const { return findUpdate(target) != nullptr; }
-
-Scheduler::Update* Scheduler::findUpdate(const void* target) const {
-  for (const auto* list : {&updates_, &addedUpdates_}) {
-    for (const auto& entry : *list) {
-      if (entry->target == target && !entry->dead) return entry.get();
-    }
-  }
-  return nullptr;
+bool Scheduler::hasUpdate(const void* target) const {
+  auto slot = slots_.find(target);
+  return slot != slots_.end() && slot->second.update;
 }
 
 // ---- Timers
@@ -78,49 +78,55 @@ void Scheduler::schedule(const void* target, const std::string& key, StepFunctio
   }
   auto timer = std::make_unique<Timer>(
       Timer{target, key, std::move(fn), std::max(0.0f, interval), std::max(0.0f, delay), repeat});
+  slots_[target].timers.push_back(timer.get());
+  ++liveTimers_;
   (updating_ ? addedTimers_ : timers_).push_back(std::move(timer));
 }
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
-  if (Timer* timer = findTimer(target, key)) {
-    timer->dead = true;
-    removedWhileUpdating_ = true;
-  }
-  if (!updating_) mergeAdditions();
+  if (Timer* timer = findTimer(target, key)) kill(timer);
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const {
   return findTimer(target, key) != nullptr;
 }
 
-size_t Scheduler::timerCount() const {
-  auto alive = [](const auto& list) {
-    return std::count_if(list.begin(), list.end(), [](const auto& t) { return !t->dead; });
-  };
-  return static_cast<size_t>(alive(timers_) + alive(addedTimers_));
-}
+size_t Scheduler::timerCount() const { return liveTimers_; }
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& key) const {
-  for (const auto* list : {&timers_, &addedTimers_}) {
-    for (const auto& timer : *list) {
-      if (timer->target == target && !timer->dead && timer->key == key) return timer.get();
-    }
+  auto slot = slots_.find(target);
+  if (slot == slots_.end()) return nullptr;
+  for (Timer* timer : slot->second.timers) {
+    if (timer->key == key) return timer;
   }
   return nullptr;
+}
+
+void Scheduler::kill(Timer* timer) {
+  timer->dead = true;
+  anyDead_ = true;
+  --liveTimers_;
+  auto& timers = slots_[timer->target].timers;
+  timers.erase(std::find(timers.begin(), timers.end(), timer));
+  dropSlotIfEmpty(timer->target);
+}
+
+void Scheduler::dropSlotIfEmpty(const void* target) {
+  auto slot = slots_.find(target);
+  if (slot != slots_.end() && !slot->second.update && slot->second.timers.empty()) slots_.erase(slot);
 }
 
 // ---- Targets
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-  for (const auto* list : {&timers_, &addedTimers_}) {
-    for (const auto& timer : *list) {
-      if (timer->target == target) timer->dead = true;
-    }
-  }
-  unscheduleUpdate(target);
   paused_.erase(target);
-  removedWhileUpdating_ = true;
-  if (!updating_) mergeAdditions();
+  auto slot = slots_.find(target);
+  if (slot == slots_.end()) return;
+  if (slot->second.update) slot->second.update->dead = true;
+  for (Timer* timer : slot->second.timers) timer->dead = true;
+  liveTimers_ -= slot->second.timers.size();
+  anyDead_ = true;
+  slots_.erase(slot);
 }
 
 void Scheduler::pauseTarget(const void* target) { paused_.insert(target); }
@@ -138,15 +144,17 @@ void Scheduler::update(float dt) {
     Log::format("Scheduler::update,error,called from inside a step");
     return;
   }
+  compact();
   updating_ = true;
   runUpdates(dt);
   runTimers(dt);
   updating_ = false;
+  compact();
   mergeAdditions();
 }
 
 void Scheduler::runUpdates(float dt) {
-  // Indexes, not iterators: entries are never erased or inserted while updating_.
+  // Indexes, not iterators: nothing is erased or inserted while updating_.
   for (size_t i = 0; i < updates_.size(); ++i) {
     Update& entry = *updates_[i];
     if (!entry.dead && !isPaused(entry.target)) entry.fn(dt);
@@ -160,36 +168,32 @@ void Scheduler::runTimers(float dt) {
   }
 }
 
-bool Scheduler::fireIfDue(Timer& timer, float dt) {
+void Scheduler::fireIfDue(Timer& timer, float dt) {
   timer.elapsed += dt;
   double due = timer.fired == 0 && timer.delay > 0 ? timer.delay : timer.interval;
-  if (timer.elapsed + kDueMargin < due) return false;
+  if (timer.elapsed + kDueMargin < due) return;
   auto since = static_cast<float>(timer.elapsed);
   timer.elapsed = due > 0 ? std::max(0.0, timer.elapsed - due) : 0.0;
   ++timer.fired;
-  // Marked before the call, so the call-back may schedule the same key afresh.
-  if (timer.repeat != kRepeatForever && timer.fired > timer.repeat) {
-    timer.dead = true;
-    removedWhileUpdating_ = true;
-  }
+  // Killed before the call, so the call-back may schedule the same key afresh.
+  // The entry itself stays until compact(), so its function may run to the end.
+  if (timer.repeat != kRepeatForever && timer.fired > timer.repeat) kill(&timer);
   timer.fn(since);
-  return true;
+}
+
+void Scheduler::compact() {
+  if (!anyDead_) return;
+  std::erase_if(updates_, [](const auto& u) { return u->dead; });
+  std::erase_if(timers_, [](const auto& t) { return t->dead; });
+  std::erase_if(addedUpdates_, [](const auto& u) { return u->dead; });
+  std::erase_if(addedTimers_, [](const auto& t) { return t->dead; });
+  anyDead_ = false;
 }
 
 void Scheduler::mergeAdditions() {
-  if (removedWhileUpdating_) {
-    std::erase_if(updates_, [](const auto& u) { return u->dead; });
-    std::erase_if(timers_, [](const auto& t) { return t->dead; });
-    removedWhileUpdating_ = false;
-  }
-  std::vector<std::unique_ptr<Update>> updates;
-  updates.swap(addedUpdates_);
-  for (auto& entry : updates) {
-    if (!entry->dead) scheduleUpdate(entry->target, entry->priority, std::move(entry->fn));
-  }
-  for (auto& timer : addedTimers_) {
-    if (!timer->dead) timers_.push_back(std::move(timer));
-  }
+  for (auto& entry : addedUpdates_) insertUpdate(std::move(entry));
+  addedUpdates_.clear();
+  for (auto& timer : addedTimers_) timers_.push_back(std::move(timer));
   addedTimers_.clear();
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -55,22 +56,33 @@ class Scheduler {
  private:
   struct Update;
   struct Timer;
+  // The live entries of one target, for lookups without walking every entry.
+  struct Slot {
+    Update* update = nullptr;
+    std::vector<Timer*> timers;
+  };
   void runUpdates(float dt);
   void runTimers(float dt);
-  bool fireIfDue(Timer& timer, float dt);
+  void fireIfDue(Timer& timer, float dt);
+  void insertUpdate(std::unique_ptr<Update> entry);
+  void kill(Timer* timer);
+  void dropSlotIfEmpty(const void* target);
+  void compact();
   void mergeAdditions();
-  Update* findUpdate(const void* target) const;
   Timer* findTimer(const void* target, const std::string& key) const;
   bool isPaused(const void* target) const;
 
+  // Entries in calling order; dead ones are skipped and dropped by compact().
   std::vector<std::unique_ptr<Update>> updates_;
   std::vector<std::unique_ptr<Timer>> timers_;
+  // Entries added during update(), merged in when it ends.
   std::vector<std::unique_ptr<Update>> addedUpdates_;
   std::vector<std::unique_ptr<Timer>> addedTimers_;
+  std::unordered_map<const void*, Slot> slots_;
   std::unordered_set<const void*> paused_;
-  uint64_t nextArrival_ = 0;
+  size_t liveTimers_ = 0;
   bool updating_ = false;
-  bool removedWhileUpdating_ = false;
+  bool anyDead_ = false;
 };
 
 }  // namespace stage

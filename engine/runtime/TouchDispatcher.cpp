@@ -55,7 +55,7 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
     Log::format("TouchDispatcher::touchBegan,error,touch %d began twice; the first is cancelled", id);
     finish(id, location, true);
   }
-  Touch* touch = offer(id, location);
+  Touch* touch = startTouch(id, location);
   handlers_.forEach([touch, id](Handlers::Entry& entry) {
     if (!entry.handler->onTouchBegan(touch)) return false;
     // The handler may have been removed inside its own call.
@@ -65,7 +65,7 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
   });
 }
 
-Touch* TouchDispatcher::offer(int id, Vec2 location) {
+Touch* TouchDispatcher::startTouch(int id, Vec2 location) {
   auto& slot = touches_[id];
   slot = std::make_unique<Touch>(id, location);
   return slot.get();

@@ -68,7 +68,8 @@ class TouchDispatcher {
   struct NoState {};
   using Handlers = HandlerList<TouchHandler, Claims>;
 
-  Touch* offer(int id, Vec2 location);
+  // A fresh touch in the table under id.
+  Touch* startTouch(int id, Vec2 location);
   void finish(int id, Vec2 location, bool cancelled);
   static bool dropClaim(Claims& claims, int id);
 

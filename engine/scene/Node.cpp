@@ -208,8 +208,12 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 // anchor is ignored).
 Affine Node::nodeToParentTransform() const {
   if (!localDirty_) return localTransform_;
-  float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
-  float cosine = std::cos(radians), sine = std::sin(radians);
+  float cosine = 1, sine = 0;
+  if (rotation_ != 0) {
+    float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
+    cosine = std::cos(radians);
+    sine = std::sin(radians);
+  }
   Affine t{cosine * scaleX_, -sine * scaleX_, sine * scaleY_, cosine * scaleY_, position_.x, position_.y};
   if (!ignoreAnchor_) {
     Vec2 anchor = getAnchorPointInPoints();
@@ -332,7 +336,12 @@ void Node::noteSchedulerUse() {
 
 void Node::scheduleUpdate(int priority) {
   noteSchedulerUse();
-  scheduler().scheduleUpdate(this, priority, [this](float dt) { update(dt); });
+  scheduler().scheduleUpdate(this, priority, [this](float dt) {
+    // Held during the call, so a node may remove itself from its parent in update().
+    retain();
+    update(dt);
+    release();
+  });
 }
 
 void Node::unscheduleUpdate() {
@@ -344,7 +353,12 @@ void Node::update(float) {}
 void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval, unsigned repeat,
                     float delay) {
   noteSchedulerUse();
-  scheduler().schedule(this, key, std::move(callback), interval, repeat, delay);
+  auto held = [this, callback = std::move(callback)](float dt) {
+    retain();
+    callback(dt);
+    release();
+  };
+  scheduler().schedule(this, key, std::move(held), interval, repeat, delay);
 }
 
 void Node::scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay) {

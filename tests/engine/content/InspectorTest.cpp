@@ -85,15 +85,16 @@ TEST(Inspector, AnotherModuleCanClaimFilesOfAKnownExtension) {
 TEST(ImageDecoder, DecodesPngAndJpegToRgba) {
   std::optional<DecodedImage> png = ImageDecoder::load(contenttest::fixtures() + "images/quad.png");
   ASSERT_TRUE(png);
-  ASSERT_EQ(png->rgba.size(), 64u * 64 * 4);
+  ASSERT_EQ(png->width, 64);
   // Top-left quarter red, top-right green, bottom-left blue.
-  auto pixel = [&](int x, int y) { return std::vector<uint8_t>(&png->rgba[(y * 64 + x) * 4], &png->rgba[(y * 64 + x) * 4 + 4]); };
+  auto pixel = [&](int x, int y) { return std::vector<uint8_t>(png->at(x, y), png->at(x, y) + 4); };
   EXPECT_EQ(pixel(0, 0), (std::vector<uint8_t>{255, 0, 0, 255}));
   EXPECT_EQ(pixel(40, 0), (std::vector<uint8_t>{0, 255, 0, 255}));
   EXPECT_EQ(pixel(0, 40), (std::vector<uint8_t>{0, 0, 255, 255}));
   std::optional<DecodedImage> jpeg = ImageDecoder::load(contenttest::fixtures() + "images/orange.jpg");
   ASSERT_TRUE(jpeg);
   EXPECT_EQ(jpeg->height, 6);
-  EXPECT_NEAR(jpeg->rgba[0], 255, 3);
-  EXPECT_NEAR(jpeg->rgba[1], 128, 4);
+  EXPECT_NEAR(jpeg->at(11, 5)[0], 255, 3);
+  EXPECT_NEAR(jpeg->at(11, 5)[1], 128, 4);
+  EXPECT_EQ(jpeg->at(11, 5)[3], 255);
 }

@@ -18,6 +18,7 @@ class TexturesTest : public ::testing::Test {
     Files::shared().setContentScale(1);
   }
   void TearDown() override {
+    Files::shared().setContentScale(1);
     Textures::shared().removeAll();
     ReleasePool::drain();
   }

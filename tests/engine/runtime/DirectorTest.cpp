@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/actions/MoveBy.h"
 #include "engine/core/WeakRef.h"
 #include "engine/platform/RenderQueue.h"
 #include "engine/platform/Renderer.h"
@@ -43,6 +44,30 @@ TEST(DirectorLoop, StepsFollowRealTimeAndAStallCatchesUpAtMostFourSteps) {
     director().mainLoop(frame.realSeconds);
     EXPECT_EQ(director().getTotalFrames() - before, static_cast<uint64_t>(frame.steps)) << frame.realSeconds;
   }
+}
+
+TEST(DirectorLoop, AStepRunsTimersBeforeActionsWithTheFixedStepTime) {
+  struct Watcher : Node {
+    std::vector<float> seen;
+    float dt = 0;
+    void update(float stepTime) override {
+      seen.push_back(getPositionX());
+      dt = stepTime;
+    }
+  };
+  Scene* scene = Scene::create();
+  director().runWithScene(scene);
+  auto* watcher = new Watcher;
+  watcher->releaseLater();
+  scene->addChild(watcher);
+  watcher->scheduleUpdate();
+  watcher->runAction(MoveBy::create(1.0f, {60, 0}));
+  step(2);
+  ASSERT_EQ(watcher->seen.size(), 2u);
+  EXPECT_EQ(watcher->seen[0], 0);
+  EXPECT_NEAR(watcher->seen[1], 1, 1e-4);
+  EXPECT_NEAR(watcher->getPositionX(), 2, 1e-4);
+  EXPECT_EQ(watcher->dt, Director::kStepSeconds);
 }
 
 TEST(DirectorLoop, StoppedAnimationNeitherStepsNorCatchesUpButStillDrains) {

@@ -190,3 +190,38 @@ TEST(TouchDispatcher, WheelGoesByPriorityUntilConsumed) {
   dispatcher.removeWheelHandler(&never);
   EXPECT_FALSE(dispatcher.dispatchWheel({}, 0, 1));
 }
+
+TEST(TouchDispatcher, LayersChangePriorityAndSwallowingWhileOnStage) {
+  struct Taker : Layer {
+    Calls* log = nullptr;
+    bool onTouchBegan(Touch*) override {
+      log->push_back(getName());
+      return true;
+    }
+  };
+  Calls log;
+  Scene* scene = Scene::create();
+  Director::shared().runWithScene(scene);
+  Taker* layers[2];
+  for (int i = 0; i < 2; ++i) {
+    layers[i] = new Taker;
+    layers[i]->releaseLater();
+    layers[i]->log = &log;
+    layers[i]->setName(i == 0 ? "front" : "back");
+    layers[i]->setTouchEnabled(true);
+    scene->addChild(layers[i]);
+  }
+  Taker* front = layers[0];
+  front->setTouchPriority(-10);
+  auto tap = [&] {
+    log.clear();
+    TouchDispatcher::shared().touchBegan(1, {});
+    TouchDispatcher::shared().touchEnded(1, {});
+    return log;
+  };
+  EXPECT_EQ(tap(), (Calls{"front"}));  // layers swallow by default
+  front->setSwallowsTouches(false);
+  EXPECT_EQ(tap(), (Calls{"front", "back"}));
+  front->setTouchPriority(10);
+  EXPECT_EQ(tap(), (Calls{"back"}));
+}

@@ -354,3 +354,30 @@ TEST(NodeActions, ActionsOffStageWaitPauseOnExitAndStopWithCleanup) {
   EXPECT_EQ(leaf->numberOfRunningActions(), 0u);
   branch->release();
 }
+
+TEST(NodeTimers, ANodeMayRemoveItselfInsideItsOwnTimer) {
+  // The node is held during its own call, so it may still look at itself afterwards.
+  struct Leaver : Node {
+    bool* sawItselfOff = nullptr;
+    void update(float) override {
+      removeFromParent();
+      *sawItselfOff = !isOnStage() && getParent() == nullptr;
+    }
+  };
+  Scene* scene = runningScene();
+  bool sawItselfOff = false;
+  auto* leaver = new Leaver;
+  leaver->sawItselfOff = &sawItselfOff;
+  WeakRef<Node> watch(leaver);
+  scene->addChild(leaver);
+  leaver->release();  // the scene holds the only reference now
+  leaver->scheduleUpdate();
+  Node* quitter = Node::create();
+  scene->addChild(quitter);
+  quitter->schedule("quit", [quitter](float) { quitter->removeFromParent(); });
+  ReleasePool::drain();
+  step(1);
+  EXPECT_TRUE(sawItselfOff);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+}

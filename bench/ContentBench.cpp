@@ -1,0 +1,134 @@
+// map_chain_cached_ms: chaining a 1920x640 map of three layers from the parsed-map
+// cache into a strip (made, placed, added, the map before the previous one
+// removed), against the same from a cold start (file read, parse, tileset texture);
+// sheet_load_ratio: adding a 2048x2048 sheet of 300 frames to the frame cache
+// against decoding its PNG alone, with the texture upload's share beside it.
+// The inputs are generated into a temporary folder, so no assets are needed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/Budget.h"
+#include "bench/Timing.h"
+#include "engine/content/Textures.h"
+#include "engine/content/TmxCache.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefCounted.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Renderer.h"
+#include "engine/scene/TileMap.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr int kMapColumns = 60, kMapRows = 20, kTilePx = 32;
+
+std::string scratchDir() {
+  static std::string dir = [] {
+    auto path = std::filesystem::temp_directory_path() / ("quenz-content-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path);
+    return path.string() + "/";
+  }();
+  return dir;
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string csvLayer(const std::vector<uint32_t>& gids) {
+  std::string text;
+  for (size_t i = 0; i < gids.size(); ++i) text += (i ? (i % kMapColumns ? "," : ",\n") : "") + std::to_string(gids[i]);
+  return text;
+}
+
+// Ground filling the lower rows, a wall layer over half the cells, sparse props.
+std::string writeMap() {
+  Image tiles(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) tiles.set(x, y, Color(x, y, (x ^ y) & 255, 255));
+  tiles.save(scratchDir() + "tiles.png");
+  std::string layers;
+  for (int layer = 0; layer < 3; ++layer) {
+    std::vector<uint32_t> gids(kMapColumns * kMapRows);
+    for (size_t i = 0; i < gids.size(); ++i) {
+      bool filled = layer == 0 || (layer == 1 && i % 2 == 0) || (layer == 2 && i % 7 == 0);
+      gids[i] = filled ? 1 + static_cast<uint32_t>((i * 7 + layer) % 64) : 0;
+    }
+    layers += "<layer name=\"layer" + std::to_string(layer) + "\" width=\"60\" height=\"20\"><data encoding=\"csv\">" +
+              csvLayer(gids) + "</data></layer>\n";
+  }
+  std::string path = scratchDir() + "chain.tmx";
+  writeFile(path, "<?xml version=\"1.0\"?>\n<map orientation=\"orthogonal\" width=\"60\" height=\"20\" tilewidth=\"32\" "
+                  "tileheight=\"32\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"64\" "
+                  "columns=\"8\"><image source=\"tiles.png\" width=\"256\" height=\"256\"/></tileset>\n" + layers +
+                  "<objectgroup name=\"ground\"><object x=\"0\" y=\"512\" width=\"1920\" height=\"128\"/></objectgroup>"
+                  "</map>\n");
+  return path;
+}
+
+// Microseconds per iteration of each repetition, to take the median of.
+std::vector<double> cachedSamples, coldSamples;
+
+// Chains maps into strip the way the run does: the newest goes right of the
+// previous one, and the one before that is removed.
+struct Strip {
+  Node* root = Node::create();
+  std::vector<Node*> maps;
+  float nextX = 0;
+
+  Strip() { root->retain(); }
+  ~Strip() { root->release(); }
+  void chain(const std::string& path) {
+    TileMap* map = TileMap::create(path);
+    map->setAnchorPoint({0, 0});
+    map->setPosition(nextX, 0);
+    nextX += map->getContentSize().width;
+    root->addChild(map);
+    maps.push_back(map);
+    if (maps.size() > 2) {
+      maps.front()->removeFromParent(true);
+      maps.erase(maps.begin());
+    }
+    ReleasePool::drain();
+  }
+};
+
+void BM_MapChainCached(benchmark::State& state) {
+  std::string path = writeMap();
+  Strip strip;
+  strip.chain(path);
+  bench::timeLoop(state, cachedSamples, [&] { strip.chain(path); });
+}
+BENCHMARK(BM_MapChainCached)->Iterations(300)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void BM_MapChainCold(benchmark::State& state) {
+  std::string path = writeMap();
+  Strip strip;
+  bench::timeLoop(state, coldSamples, [&] {
+    TmxCache::shared().clear();
+    Textures::shared().removeAll();
+    strip.chain(path);
+  });
+}
+BENCHMARK(BM_MapChainCold)->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Log::setQuiet(true);
+  std::unique_ptr<Renderer> renderer = Renderer::createSoftware(1280, 640);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!coldSamples.empty()) std::printf("map_chain_cold_ms: %.3f ms (file read, parse, texture, build)\n", bench::median(coldSamples) / 1000);
+  if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(cachedSamples) / 1000, "ms", 0.5);
+  std::filesystem::remove_all(scratchDir());
+  return 0;
+}

@@ -1,0 +1,5 @@
+# game/resources: settings documents, UI resources and themes, language strings.
+target_sources(quenz_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BasXmlSetting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameSetting.cpp
+)

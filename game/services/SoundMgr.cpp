@@ -1,0 +1,67 @@
+#include "game/services/SoundMgr.h"
+
+#include "engine/content/Files.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/KeyValueStore.h"
+
+namespace {
+
+constexpr float kBackgroundVolume = 0.2f;
+
+stage::AudioEngine& audio() { return stage::AudioEngine::shared(); }
+
+// The audio engine takes paths as they are, so resource paths are resolved first.
+std::string playablePath(const std::string& path) { return stage::Files::shared().fullPath(path); }
+
+}  // namespace
+
+SoundMgr* SoundMgr::getInstance() {
+  static SoundMgr* instance = new SoundMgr();
+  return instance;
+}
+
+SoundMgr::SoundMgr() : store(&stage::KeyValueStore::shared()) { initSound(); }
+
+void SoundMgr::initSound() {
+  bgSoundOn = store->getBool("bgSoundOn", true);
+  gameSoundOn = store->getBool("gameSoundOn", true);
+  setXmlPath("sound/sound.xml");
+}
+
+void SoundMgr::playSoundBg(int id, bool loop) {
+  getSoundPath(id, bgPath);
+  if (bgSoundOn && !bgPath.empty()) playSoundBg(bgPath, loop);
+}
+
+void SoundMgr::playSoundBg(const std::string& path, bool loop) {
+  audio().setBackgroundMusicVolume(kBackgroundVolume);
+  audio().playBackgroundMusic(playablePath(path), loop);
+}
+
+void SoundMgr::stopSoundBg() { audio().stopBackgroundMusic(); }
+
+void SoundMgr::pauseSoundBg() { audio().pauseBackgroundMusic(); }
+
+void SoundMgr::resumeSoundBg() { audio().resumeBackgroundMusic(); }
+
+void SoundMgr::pauseAllSound() { pauseSoundBg(); }
+
+void SoundMgr::resumeAllSound() { resumeSoundBg(); }
+
+std::string SoundMgr::effectPath(int id) const {
+  std::string path;
+  if (gameSoundOn) getSoundPath(id, path);
+  return path;
+}
+
+void SoundMgr::playEffect(int id) {
+  std::string path = effectPath(id);
+  if (!path.empty()) audio().playEffect(playablePath(path), false);
+}
+
+int SoundMgr::playEffectReturnId(int id) {
+  std::string path = effectPath(id);
+  return path.empty() ? -1 : audio().playEffect(playablePath(path), true);
+}
+
+void SoundMgr::stopEffect(int handle) { audio().stopEffect(handle); }

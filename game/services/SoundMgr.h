@@ -1,0 +1,53 @@
+#pragma once
+// Every sound of the game: the looping background track and numbered effects,
+// both looked up in the sound table and played on the engine's audio engine. The
+// two switches come from the store ("bgSoundOn", "gameSoundOn"); turning one off
+// stops new sounds only, never one that already plays.
+#include <string>
+
+#include "game/services/SoundLoader.h"
+
+namespace stage {
+class KeyValueStore;
+}
+
+class SoundMgr : public SoundLoader {
+ public:
+  static SoundMgr* getInstance();
+
+  // Reads both switches (default on) and the sound table.
+  void initSound();
+
+  void playSoundBg(int id, bool loop);
+  // Sets the music volume to 0.2 and plays path on the music channel.
+  void playSoundBg(const std::string& path, bool loop);
+  void stopSoundBg();
+  void pauseSoundBg();
+  void resumeSoundBg();
+  // Only the music channel pauses and resumes.
+  void pauseAllSound();
+  void resumeAllSound();
+
+  // Plays the effect once when effects are on.
+  void playEffect(int id);
+  // Plays the effect looping; its handle, or -1 when nothing played.
+  int playEffectReturnId(int id);
+  void stopEffect(int handle);
+
+  void setBgSoundOn(bool on) { bgSoundOn = on; }
+  void switchBgSoundOn(bool on) { bgSoundOn = on; }
+  void setGameSoundOn(bool on) { gameSoundOn = on; }
+  void switchGameSoundOn(bool on) { gameSoundOn = on; }
+  bool isBgSoundOn() const { return bgSoundOn; }
+  bool isGameSoundOn() const { return gameSoundOn; }
+
+ private:
+  SoundMgr();
+  // The effect's resource path, or empty when effects are off or the id is unknown.
+  std::string effectPath(int id) const;
+
+  stage::KeyValueStore* store = nullptr;
+  bool bgSoundOn = true;
+  bool gameSoundOn = true;
+  std::string bgPath;
+};

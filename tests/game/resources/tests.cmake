@@ -1,0 +1,1 @@
+quenz_add_test(game_resources_tests ${CMAKE_CURRENT_LIST_DIR}/BasXmlSettingTest.cpp LIBS quenz_game)

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/RecordingAudio.h"
+#include "game/services/SoundMgr.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An asset root with a small sound table, a fresh writable directory and the
+// recording audio back end.
+class SoundMgrTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("soundmgr-" + std::to_string(getpid()));
+    fs::create_directories(root_ / "sound");
+    std::ofstream(root_ / "sound/sound.xml")
+        << "<sounds><sound num=\"1\">sound/music1.ogg</sound><sound num=\"6\">sound/effect6.ogg</sound>"
+           "<sound num=\"6\">sound/other.ogg</sound><other num=\"7\">x.ogg</other></sounds>";
+    stage::Files::shared().setAssetRoot(root_.string());
+    stage::Files::shared().setWritablePath((root_ / "data").string());
+    auto recorder = std::make_unique<stage::RecordingAudio>();
+    audio_ = recorder.get();
+    stage::AudioEngine::setShared(std::move(recorder));
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_;
+  stage::RecordingAudio* audio_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SoundMgrTest, PlaysByIdWithTheFirstTableEntryAndResetsMusicVolume) {
+  SoundMgr* sound = SoundMgr::getInstance();
+  sound->playSoundBg(1, true);
+  sound->playEffect(6);
+  stage::AudioEngine::shared().setBackgroundMusicVolume(1);
+  sound->playSoundBg(1, true);
+  auto music = audio_->callsOf("playBackgroundMusic");
+  ASSERT_EQ(music.size(), 2u);
+  EXPECT_EQ(music[0].path, (root_ / "sound/music1.ogg").string());
+  EXPECT_TRUE(music[0].loop);
+  EXPECT_FLOAT_EQ(audio_->getBackgroundMusicVolume(), 0.2f);
+  auto effects = audio_->callsOf("playEffect");
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_EQ(effects[0].path, (root_ / "sound/effect6.ogg").string());
+  EXPECT_FALSE(effects[0].loop);
+}
+
+TEST_F(SoundMgrTest, SwitchesStopNewSoundsAndUnknownIdsAreLogged) {
+  SoundMgr* sound = SoundMgr::getInstance();
+  int errors = stage::Log::errorCount();
+  sound->playEffect(7);  // not a "sound" element
+  EXPECT_EQ(stage::Log::errorCount(), errors + 1);
+  EXPECT_GT(sound->playEffectReturnId(6), 0);
+  sound->setGameSoundOn(false);
+  EXPECT_EQ(sound->playEffectReturnId(6), -1);
+  sound->setBgSoundOn(false);
+  sound->playSoundBg(1, true);
+  EXPECT_TRUE(audio_->callsOf("playBackgroundMusic").empty());
+}
+
+TEST_F(SoundMgrTest, SwitchesStartFromTheStoreAndBackgroundPausesOnlyMusic) {
+  stage::KeyValueStore::shared().setBool("gameSoundOn", false);
+  SoundMgr* sound = SoundMgr::getInstance();
+  EXPECT_TRUE(sound->isBgSoundOn());
+  EXPECT_FALSE(sound->isGameSoundOn());
+  sound->playSoundBg(1, true);
+  sound->pauseAllSound();
+  EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+  sound->resumeAllSound();
+  EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+  EXPECT_TRUE(audio_->callsOf("stopAllEffects").empty());
+}

@@ -1,0 +1,4 @@
+# Tests of the game library, by subsystem.
+include(${CMAKE_CURRENT_LIST_DIR}/resources/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/services/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/world/tests.cmake)

@@ -1,0 +1,454 @@
+// The small things of a run. Hazards (saws, fireballs, falling rocks and ice)
+// are angular and toothed with the red-orange warning rim; pickups (coins, skill
+// bubbles, hearts) are round and soft with a glow, so the two read apart by
+// shape as well as colour.
+//
+// Index
+//   Icons           propIcon: the nine props' symbols, shared by buttons and bubbles
+//   Coins           gold, gold.png, the +5/+10/+50 and combo pop-ups
+//   Hazards         sawroll, sawfullroll, sawdestroy, fireball, fireball_1, fireballeffect, iceboundbody
+//   Pickups         skill bubbles, addhp, skillmask
+//   Trails          dust, eat-gold and ice trails, the proxy
+//   Prop buttons    prop*.png, propcover.png
+//   Dash forms      eat-gold effect pictures, eatgoldrole.png, bigwheel.png
+#include <cmath>
+#include <string>
+
+#include "tools/assetgen/art/ArtSubjects.h"
+#include "tools/assetgen/art/HeroRig.h"
+#include "tools/assetgen/art/Kit.h"
+
+namespace assetgen {
+
+using namespace kit;
+
+namespace {
+
+constexpr double kTwoPi = 2 * M_PI;
+const char* const kItem = "quenz/item/";
+
+// ============================================================================ Icons
+
+void wheelShape(cairo_t* cr, double cx, double cy, double r, double turn, Rgb rim) {
+  spikyCircle(cr, cx, cy, r * 0.86, r * 0.14, 14, turn);
+  shade(cr, rim, r * 0.06 + 0.8);
+  cairo_arc(cr, cx, cy, r * 0.66, 0, kTwoPi);
+  shadeRadial(cr, rgb(0x5a4a6a), 1);
+  for (int spoke = 0; spoke < 6; ++spoke) {
+    double a = turn + spoke * M_PI / 3;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + std::cos(a) * r * 0.64, cy + std::sin(a) * r * 0.64);
+    setColour(cr, rgb(0xd8d8e8));
+    cairo_set_line_width(cr, r * 0.09);
+    cairo_stroke(cr);
+  }
+  cairo_arc(cr, cx, cy, r * 0.2, 0, kTwoPi);
+  shadeRadial(cr, palette::kGold, 1);
+}
+
+void snowflake(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_path(cr);
+  for (int arm = 0; arm < 6; ++arm) {
+    double a = arm * M_PI / 3;
+    double ex = cx + std::cos(a) * r, ey = cy + std::sin(a) * r;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, ex, ey);
+    for (int side : {-1, 1}) {
+      double bx = cx + std::cos(a) * r * 0.6, by = cy + std::sin(a) * r * 0.6;
+      cairo_move_to(cr, bx, by);
+      cairo_line_to(cr, bx + std::cos(a + side * 0.8) * r * 0.3, by + std::sin(a + side * 0.8) * r * 0.3);
+    }
+  }
+  setColour(cr, palette::kInk);
+  cairo_set_line_width(cr, r * 0.28);
+  cairo_stroke_preserve(cr);
+  setColour(cr, {1, 1, 1});
+  cairo_set_line_width(cr, r * 0.14);
+  cairo_stroke(cr);
+}
+
+void coinShape(cairo_t* cr, double cx, double cy, double r, double turn = 1) {
+  double rx = r * std::max(0.12, std::abs(turn));
+  ellipse(cr, cx, cy, rx, r);
+  shadeRadial(cr, palette::kGold, r * 0.09 + 0.6);
+  if (std::abs(turn) > 0.4) {
+    ellipse(cr, cx, cy, rx * 0.7, r * 0.7);
+    setColour(cr, palette::kGoldDark, 0.8);
+    cairo_set_line_width(cr, r * 0.08);
+    cairo_stroke(cr);
+    star(cr, cx, cy, r * 0.4 * std::abs(turn), r * 0.18 * std::abs(turn), 5);
+    shadeFlat(cr, lighter(palette::kGold, 0.5), 0);
+  }
+  gloss(cr, cx - rx * 0.3, cy - r * 0.45, rx * 0.45, r * 0.25, 0.7);
+}
+
+// The symbol of prop id 1..9 (big god, magnet, two jump, big wheel, speed,
+// eat gold, ice bound, iron skin, revive), fitting a circle of radius r.
+void propIcon(cairo_t* cr, int id, double cx, double cy, double r) {
+  switch (id) {
+    case 1:  // crown
+      polygon(cr, {{cx - r * 0.7, cy + r * 0.45}, {cx - r * 0.8, cy - r * 0.4}, {cx - r * 0.35, cy},
+                   {cx, cy - r * 0.65}, {cx + r * 0.35, cy}, {cx + r * 0.8, cy - r * 0.4}, {cx + r * 0.7, cy + r * 0.45}});
+      shade(cr, palette::kGold, r * 0.08);
+      cairo_arc(cr, cx, cy + r * 0.15, r * 0.12, 0, kTwoPi);
+      shadeFlat(cr, palette::kDanger, r * 0.05);
+      break;
+    case 2: {  // horseshoe magnet
+      cairo_new_path(cr);
+      cairo_arc_negative(cr, cx, cy, r * 0.55, M_PI, 0);
+      setColour(cr, palette::kInk);
+      cairo_set_line_width(cr, r * 0.42);
+      cairo_stroke_preserve(cr);
+      setColour(cr, palette::kDanger);
+      cairo_set_line_width(cr, r * 0.3);
+      cairo_stroke(cr);
+      cairo_new_path(cr);
+      cairo_arc_negative(cr, cx, cy, r * 0.55, M_PI, 0);
+      for (int side : {-1, 1}) {
+        cairo_rectangle(cr, cx + side * r * 0.55 - r * 0.17, cy - r * 0.05, r * 0.34, r * 0.45);
+        shadeFlat(cr, rgb(0xe8e8f0), r * 0.06);
+      }
+      break;
+    }
+    case 3:  // two arrows up
+      for (int k = 0; k < 2; ++k) {
+        double y = cy - r * 0.5 + k * r * 0.6;
+        polygon(cr, {{cx, y - r * 0.35}, {cx + r * 0.6, y + r * 0.25}, {cx + r * 0.25, y + r * 0.25},
+                     {cx, y}, {cx - r * 0.25, y + r * 0.25}, {cx - r * 0.6, y + r * 0.25}});
+        shade(cr, palette::kFriendly, r * 0.07);
+      }
+      break;
+    case 4:
+      wheelShape(cr, cx, cy, r * 0.85, 0.2, rgb(0xb0b0c8));
+      break;
+    case 5:  // lightning bolt
+      polygon(cr, {{cx + r * 0.15, cy - r * 0.85}, {cx - r * 0.5, cy + r * 0.1}, {cx - r * 0.05, cy + r * 0.1},
+                   {cx - r * 0.2, cy + r * 0.85}, {cx + r * 0.5, cy - r * 0.15}, {cx + r * 0.05, cy - r * 0.15}});
+      shade(cr, rgb(0xffe14a), r * 0.08);
+      break;
+    case 6:  // a stack of coins
+      for (int k = 2; k >= 0; --k) coinShape(cr, cx - r * 0.25 + k * r * 0.25, cy + r * 0.2 - k * r * 0.22, r * 0.45);
+      break;
+    case 7:
+      snowflake(cr, cx, cy, r * 0.75);
+      break;
+    case 8:  // shield
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx, cy - r * 0.8);
+      cairo_curve_to(cr, cx + r * 0.4, cy - r * 0.6, cx + r * 0.7, cy - r * 0.6, cx + r * 0.7, cy - r * 0.55);
+      cairo_curve_to(cr, cx + r * 0.7, cy + r * 0.2, cx + r * 0.4, cy + r * 0.6, cx, cy + r * 0.85);
+      cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.6, cx - r * 0.7, cy + r * 0.2, cx - r * 0.7, cy - r * 0.55);
+      cairo_curve_to(cr, cx - r * 0.7, cy - r * 0.6, cx - r * 0.4, cy - r * 0.6, cx, cy - r * 0.8);
+      cairo_close_path(cr);
+      shade(cr, rgb(0x8fb0e0), r * 0.08);
+      star(cr, cx, cy, r * 0.32, r * 0.14, 5);
+      shadeFlat(cr, palette::kGold, r * 0.04);
+      break;
+    default:  // heart with a plus
+      heart(cr, cx, cy + r * 0.05, r * 1.4);
+      shadeRadial(cr, palette::kDanger, r * 0.08);
+      cairo_rectangle(cr, cx - r * 0.08, cy - r * 0.35, r * 0.16, r * 0.6);
+      cairo_rectangle(cr, cx - r * 0.3, cy - r * 0.13, r * 0.6, r * 0.16);
+      setColour(cr, {1, 1, 1});
+      cairo_fill(cr);
+      break;
+  }
+}
+
+// ============================================================================ Coins
+
+void addCoins(ArtBook& book) {
+  book.animation(kGameSheet, {kItem, "gold", 0.08, -1}, book.frames(8, 28, 28, [](cairo_t* cr, double t) {
+    coinShape(cr, 14, 14, 12, std::cos(t * kTwoPi));
+  }));
+  book.frame(kGameSheet, "gold.png", book.picture(32, 32, [](cairo_t* cr) { coinShape(cr, 16, 16, 14); }));
+  const std::pair<const char*, const char*> popups[] = {
+      {"quenz/gold/gold5.png", "+5"}, {"quenz/gold/gold10.png", "+10"}, {"quenz/gold/gold50.png", "+50"}};
+  for (const auto& [path, label] : popups) {
+    book.image(path, book.picture(90, 40, [label = label](cairo_t* cr) {
+      coinShape(cr, 16, 20, 12);
+      text(cr, label, 58, 31, 26, palette::kGold);
+    }));
+  }
+  for (int combo : {3, 5, 8}) {
+    book.image("quenz/gold/combo" + std::to_string(combo) + ".png", book.picture(170, 70, [combo](cairo_t* cr) {
+      star(cr, 30, 35, 30, 14, 8, 0.2);
+      shade(cr, palette::kUiButton, 2);
+      text(cr, "x" + std::to_string(combo), 30, 44, 24, {1, 1, 1});
+      caption(cr, "连击", "COMBO", 112, 35, 30, palette::kGold);
+    }));
+  }
+}
+
+// ============================================================================ Hazards
+
+void sawBlade(cairo_t* cr, double cx, double cy, double r, double turn) {
+  glow(cr, cx, cy, r * 1.15, palette::kDanger, 0.5);
+  warningRim(cr, cx, cy, r, 16, turn);
+  spikyCircle(cr, cx, cy, r * 0.7, r * 0.2, 16, turn + 0.1);
+  shade(cr, rgb(0xc8ccd8), 1.4);
+  cairo_arc(cr, cx, cy, r * 0.28, 0, kTwoPi);
+  shadeRadial(cr, rgb(0x6a6a80), 1.2);
+  for (int hole = 0; hole < 3; ++hole) {
+    double a = turn + hole * kTwoPi / 3;
+    cairo_arc(cr, cx + std::cos(a) * r * 0.48, cy + std::sin(a) * r * 0.48, r * 0.08, 0, kTwoPi);
+    shadeFlat(cr, rgb(0x3a3a50), 0.8);
+  }
+}
+
+// A fireball flying left: a spiky head and a flame tail to the right.
+void fireball(cairo_t* cr, double t, double w, double h) {
+  double cy = h / 2, head = h * 0.36;
+  for (int tongue = 0; tongue < 4; ++tongue) {
+    double wave = std::sin(t * kTwoPi + tongue) * h * 0.08;
+    polygon(cr, {{head * 1.4, cy - head * 0.9 + tongue * head * 0.5}, {w - 2 - tongue * 5, cy + wave + (tongue - 1.5) * 4},
+                 {head * 1.4, cy - head * 0.3 + tongue * head * 0.5}});
+    shade(cr, tongue % 2 ? rgb(0xff7a1a) : rgb(0xffb02a), 1);
+  }
+  warningRim(cr, head * 1.3, cy, head * 1.05, 9, t * kTwoPi / 9);
+  cairo_arc(cr, head * 1.3, cy, head * 0.6, 0, kTwoPi);
+  shadeRadial(cr, rgb(0xfff08a), 1);
+}
+
+void iceRock(cairo_t* cr, double t, double size) {
+  double c = size / 2, s = size / 64;
+  warningRim(cr, c, c, c * 0.85, 8, t);
+  polygon(cr, {{c - 26 * s, c + 18 * s}, {c - 30 * s, c - 6 * s}, {c - 12 * s, c - 28 * s}, {c + 4 * s, c - 20 * s},
+               {c + 20 * s, c - 30 * s}, {c + 30 * s, c - 2 * s}, {c + 22 * s, c + 24 * s}, {c - 6 * s, c + 28 * s}});
+  shade(cr, palette::kIce, 1.6);
+  polygon(cr, {{c - 20 * s, c - 4 * s}, {c - 10 * s, c - 20 * s}, {c - 4 * s, c - 8 * s}});
+  setColour(cr, {1, 1, 1}, 0.75);
+  cairo_fill(cr);
+  star(cr, c + 12 * s, c - 12 * s, 6 * s * (0.5 + 0.5 * std::sin(t * kTwoPi)), 1.5 * s, 4);
+  setColour(cr, {1, 1, 1});
+  cairo_fill(cr);
+}
+
+void addHazards(ArtBook& book) {
+  book.animation(kGameSheet, {kItem, "sawroll", 0.05, -1}, book.frames(4, 64, 64, [](cairo_t* cr, double t) {
+    sawBlade(cr, 32, 32, 30, -t * kTwoPi / 16);
+  }));
+  book.animation(kGameSheet, {kItem, "sawfullroll", 0.05, -1}, book.frames(4, 88, 88, [](cairo_t* cr, double t) {
+    sawBlade(cr, 44, 44, 42, -t * kTwoPi / 16);
+    sawBlade(cr, 44, 44, 22, t * kTwoPi / 16);
+  }));
+  book.animation(kGameSheet, {kItem, "sawdestroy", 0.06, 1}, book.frames(6, 90, 90, [](cairo_t* cr, double t) {
+    glow(cr, 45, 45, 40 * (1 - t) + 5, rgb(0xfff08a), 0.8);
+    for (int piece = 0; piece < 6; ++piece) {
+      double a = piece * kTwoPi / 6 + 0.3;
+      double r = 6 + t * 32;
+      double x = 45 + std::cos(a) * r, y = 45 + std::sin(a) * r + t * t * 12;
+      polygon(cr, {{x - 7, y - 5}, {x + 8, y - 7}, {x + 4, y + 7}, {x - 6, y + 4}});
+      shade(cr, piece % 2 ? rgb(0xc8ccd8) : rgb(0xff7a1a), 1.2);
+    }
+  }));
+  book.animation(kGameSheet, {kItem, "fireball", 0.06, -1},
+                 book.frames(4, 64, 40, [](cairo_t* cr, double t) { fireball(cr, t, 64, 40); }));
+  book.frame(kGameSheet, "fireball_1.png", book.picture(64, 40, [](cairo_t* cr) { fireball(cr, 0.3, 64, 40); }));
+  book.frame(kGameSheet, "fireballeffect.png", book.picture(56, 56, [](cairo_t* cr) {
+    warningRim(cr, 28, 28, 26, 10, 0.2);
+    polygon(cr, {{10, 30}, {16, 14}, {32, 10}, {46, 20}, {44, 40}, {28, 46}, {14, 42}});
+    shade(cr, rgb(0x7a5a48), 1.6);
+    for (int crack = 0; crack < 3; ++crack) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, 20 + crack * 8, 18 + crack * 3);
+      cairo_line_to(cr, 24 + crack * 7, 30);
+      cairo_line_to(cr, 20 + crack * 9, 40);
+      setColour(cr, rgb(0xffb02a));
+      cairo_set_line_width(cr, 2.4);
+      cairo_stroke(cr);
+    }
+  }));
+  book.animation(kGameSheet, {"quenz/role/", "iceboundbody", 0.08, -1},
+                 book.frames(4, 64, 64, [](cairo_t* cr, double t) { iceRock(cr, t, 64); }));
+}
+
+// ============================================================================ Pickups
+
+void bubble(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
+  glow(cr, cx, cy, r * 1.25, colour, 0.7);
+  cairo_arc(cr, cx, cy, r, 0, kTwoPi);
+  shadeRadial(cr, lighter(colour, 0.55), 1.6);
+}
+
+void addPickups(ArtBook& book) {
+  const std::pair<const char*, int> skills[] = {
+      {"godruneffect.png", 1}, {"bigwheeleffect.png", 4}, {"eatgoldeffect.png", 6}, {"iceboundeffect.png", 7}};
+  const Rgb tints[] = {palette::kGold, rgb(0xb0b0c8), palette::kGold, palette::kIce};
+  for (int i = 0; i < 4; ++i) {
+    book.frame(kGameSheet, skills[i].first, book.picture(64, 64, [&, i](cairo_t* cr) {
+      bubble(cr, 32, 32, 24, tints[i]);
+      propIcon(cr, skills[i].second, 32, 33, 17);
+      gloss(cr, 25, 18, 11, 5);
+    }));
+  }
+  book.frame(kGameSheet, "addhp.png", book.picture(64, 64, [](cairo_t* cr) {
+    bubble(cr, 32, 32, 24, rgb(0xff9aa8));
+    propIcon(cr, 9, 32, 33, 17);
+    gloss(cr, 25, 18, 11, 5);
+  }));
+  book.frame(kGameSheet, "skillmask.png", book.picture(96, 96, [](cairo_t* cr) {
+    glow(cr, 48, 48, 47, {1, 1, 0.85}, 0.9);
+    for (int ray = 0; ray < 12; ++ray) {
+      double a = ray * kTwoPi / 12;
+      polygon(cr, {{48 + std::cos(a - 0.08) * 14, 48 + std::sin(a - 0.08) * 14},
+                   {48 + std::cos(a) * 46, 48 + std::sin(a) * 46},
+                   {48 + std::cos(a + 0.08) * 14, 48 + std::sin(a + 0.08) * 14}});
+      setColour(cr, {1, 1, 1}, 0.7);
+      cairo_fill(cr);
+    }
+  }));
+}
+
+// ============================================================================ Trails
+
+void addTrails(ArtBook& book) {
+  book.frame(kGameSheet, "role1dust.png", book.picture(32, 22, [](cairo_t* cr) {
+    const double puffs[][3] = {{9, 14, 7}, {18, 10, 8}, {25, 15, 6}};
+    for (const auto& puff : puffs) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, puff[0], puff[1], puff[2], 0, kTwoPi);
+    }
+    shadeUnion(cr, rgb(0xf0e6d6), 1.1);
+  }));
+  book.frame(kGameSheet, "eatgoldtail.png", book.picture(32, 32, [](cairo_t* cr) {
+    glow(cr, 16, 16, 15, palette::kGold, 0.9);
+    star(cr, 16, 16, 11, 3.5, 4);
+    shadeFlat(cr, rgb(0xfff6c0), 0.8);
+  }));
+  book.frame(kGameSheet, "iceboundtail.png", book.picture(32, 32, [](cairo_t* cr) {
+    glow(cr, 16, 16, 15, palette::kIce, 0.9);
+    snowflake(cr, 16, 16, 9);
+  }));
+  // The invisible body the hero's animations hang from: a transparent frame of the hero's size.
+  book.frame(kGameSheet, "roleproxy.png", book.canvas(64, 80));
+}
+
+// ============================================================================ Prop buttons
+
+void addPropButtons(ArtBook& book) {
+  const char* const names[] = {"propbiggod", "propmagnet", "proptwojump", "propbigwheel", "propspeed",
+                               "propeatgold", "propicebound", "propironskin", "proprevive"};
+  const Rgb rims[] = {palette::kGold, palette::kDanger, palette::kFriendly, rgb(0x9a9ab8), rgb(0xffd23a),
+                      palette::kGold, palette::kIce, rgb(0x8fb0e0), rgb(0xff8a9a)};
+  for (int id = 1; id <= 9; ++id) {
+    book.frame(kGameSheet, std::string(names[id - 1]) + ".png", book.picture(80, 80, [&, id](cairo_t* cr) {
+      cairo_arc(cr, 40, 40, 36, 0, kTwoPi);
+      shadeRadial(cr, rims[id - 1], 2);
+      cairo_arc(cr, 40, 40, 29, 0, kTwoPi);
+      shadeRadial(cr, rgb(0xfff8e8), 1.2);
+      propIcon(cr, id, 40, 41, 22);
+      gloss(cr, 32, 20, 16, 7, 0.5);
+    }));
+  }
+  book.image("quenz/propcover.png", book.picture(80, 80, [](cairo_t* cr) {
+    cairo_arc(cr, 40, 40, 36, 0, kTwoPi);
+    setColour(cr, palette::kInk, 0.6);
+    cairo_fill(cr);
+  }));
+}
+
+// ============================================================================ Dash forms
+
+void goldRocket(cairo_t* cr, double x, double y, double size) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, size, size);
+  // Body pointing right, fins behind, the hero riding on top.
+  HeroRig hero(1);
+  HeroPose ride;
+  ride.lean = 20;
+  ride.hipFront = 80;
+  ride.kneeFront = 90;
+  ride.hipBack = 70;
+  ride.kneeBack = 80;
+  ride.shoulderFront = 100;
+  ride.elbowFront = 10;
+  ride.face = Face::Shout;
+  hero.draw(cr, 4, -4, ride);
+  polygon(cr, {{-30, -6}, {-40, -20}, {-20, -8}});
+  shade(cr, palette::kDanger, 1.2);
+  polygon(cr, {{-30, 6}, {-40, 20}, {-20, 8}});
+  shade(cr, palette::kDanger, 1.2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -32, -9);
+  cairo_curve_to(cr, 10, -14, 34, -8, 42, 0);
+  cairo_curve_to(cr, 34, 8, 10, 14, -32, 9);
+  cairo_close_path(cr);
+  shade(cr, palette::kGold, 1.5);
+  cairo_arc(cr, 18, 0, 4.5, 0, kTwoPi);
+  shadeRadial(cr, palette::kIce, 1.2);
+  cairo_restore(cr);
+}
+
+void addDashForms(ArtBook& book) {
+  const std::string folder = "quenz/effect/eatgoldeffect/eatgoldeffect";
+  book.image(folder + "1.png", book.picture(220, 120, [](cairo_t* cr) {
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, 0, 220, 0);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, 1, 0.8, 0.2, 0);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, 1, 0.85, 0.3, 0.85);
+    ellipse(cr, 110, 60, 108, 44);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+  }));
+  book.image(folder + "2.png", book.picture(200, 90, [](cairo_t* cr) {
+    for (int s = 0; s < 9; ++s) {
+      star(cr, 20 + s * 20, 45 + std::sin(s * 1.7) * 30, 5 + s % 3 * 2, 1.8, 4);
+      shadeFlat(cr, rgb(0xfff6c0), 0.7);
+    }
+  }));
+  book.image(folder + "3.png", book.picture(70, 110, [](cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 55, 52, -M_PI / 2, M_PI / 2);
+    cairo_close_path(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 55, 20, 0, 55, 52);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, 1, 1, 0.8, 0);
+    cairo_pattern_add_color_stop_rgba(pattern, 0.8, 1, 0.9, 0.4, 0.7);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, 1, 0.8, 0.2, 0);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+  }));
+  book.image(folder + "4.png", book.picture(110, 96, [](cairo_t* cr) {
+    glow(cr, 60, 54, 48, palette::kGold, 0.6);
+    goldRocket(cr, 58, 62, 1.15);
+  }));
+  book.image("quenz/role/eatgoldrole.png", book.picture(260, 200, [](cairo_t* cr) {
+    glow(cr, 130, 110, 110, palette::kGold, 0.7);
+    goldRocket(cr, 130, 128, 2.6);
+  }));
+  book.image("quenz/role/bigwheel.png", book.picture(200, 200, [](cairo_t* cr) {
+    glow(cr, 100, 100, 99, palette::kDanger, 0.4);
+    wheelShape(cr, 100, 100, 92, 0, rgb(0xe8a040));
+    HeroRig hero(1);
+    HeroPose pose;
+    pose.lean = 25;
+    pose.hipFront = 45;
+    pose.kneeFront = 60;
+    pose.hipBack = -40;
+    pose.kneeBack = 70;
+    pose.shoulderFront = -40;
+    pose.shoulderBack = 50;
+    pose.elbowFront = 80;
+    pose.face = Face::Determined;
+    cairo_save(cr);
+    cairo_scale(cr, 1.3, 1.3);
+    hero.draw(cr, 100 / 1.3, 150 / 1.3, pose);
+    cairo_restore(cr);
+  }));
+}
+
+}  // namespace
+
+void addItemArt(ArtBook& book) {
+  addCoins(book);
+  addHazards(book);
+  addPickups(book);
+  addTrails(book);
+  addPropButtons(book);
+  addDashForms(book);
+}
+
+}  // namespace assetgen
