@@ -128,13 +128,17 @@ struct DrawScene {
   RenderQueue queue;
 
   DrawScene() {
+    // The sheet's frames first, as a frame cache loads them, then the sprites.
+    std::vector<Ref<SpriteFrame>> frames;
+    for (int frame = 0; frame < kFramesPerRow * kFramesPerRow; ++frame) {
+      Rect rect(static_cast<float>(frame % kFramesPerRow * kFrameSide),
+                static_cast<float>(frame / kFramesPerRow * kFrameSide), kFrameSide, kFrameSide);
+      frames.push_back(SpriteFrame::create(sheet.get(), rect));
+    }
     SpriteBatch* batch = SpriteBatch::create(sheet.get());
     root->addChild(batch);
     for (int i = 0; i < kSprites; ++i) {
-      int frame = i % (kFramesPerRow * kFramesPerRow);
-      Rect rect(static_cast<float>(frame % kFramesPerRow * kFrameSide),
-                static_cast<float>(frame / kFramesPerRow * kFrameSide), kFrameSide, kFrameSide);
-      Sprite* sprite = Sprite::createWithSpriteFrame(SpriteFrame::create(sheet.get(), rect));
+      Sprite* sprite = Sprite::createWithSpriteFrame(frames[static_cast<size_t>(i) % frames.size()].get());
       batch->addChild(sprite);
       sprites.push_back(sprite);
     }
