@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/content/BitmapFontInspector.h"
 #include "engine/content/ContentInspectors.h"
 #include "engine/content/Files.h"
+#include "engine/content/ParticleInspector.h"
 #include "engine/core/Log.h"
 
 namespace stage {
@@ -22,6 +24,8 @@ void registerBuiltInsOnce() {
   if (done) return;
   done = true;
   ContentInspectors::registerAll();
+  BitmapFontInspector::registerKind();
+  ParticleInspector::registerKind();
 }
 
 std::string extensionOf(const std::string& path) {

@@ -1,6 +1,8 @@
 #include "engine/content/TmxParser.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -63,8 +65,8 @@ class TmxReader {
     tileset.imageSize = {points(image, "width"), points(image, "height")};
     Element offset = element.child("tileoffset");
     tileset.tileOffset = {points(offset, "x"), -points(offset, "y")};
-    tileset.columns = static_cast<int>(number(element, "columns", gridColumns(tileset)));
-    tileset.tileCount = static_cast<int>(number(element, "tilecount", gridColumns(tileset) * gridRows(tileset)));
+    tileset.columns = clampedInt(number(element, "columns", gridColumns(tileset)));
+    tileset.tileCount = clampedInt(number(element, "tilecount", static_cast<double>(gridColumns(tileset)) * gridRows(tileset)));
     tileset.properties = properties(element);
     return tileset;
   }
@@ -102,6 +104,12 @@ class TmxReader {
     return error_.empty() ? static_cast<int>(value) : 1;
   }
 
+  // value as an int, held within int's range (a file may say anything).
+  static int clampedInt(double value) {
+    if (!(value == value)) return 0;
+    return static_cast<int>(std::clamp(value, double{INT_MIN}, double{INT_MAX}));
+  }
+
   int firstGid(const Element& element) {
     double value = number(element, "firstgid", 0);
     if (error_.empty() && (value < 1 || value > TmxLayer::kGidMask || value != std::floor(value)))
@@ -111,11 +119,11 @@ class TmxReader {
 
   int gridColumns(const TmxTileset& t) const {
     if (t.tileSize.width <= 0) return 0;
-    return std::max(0, static_cast<int>((t.imageSize.width - 2 * t.margin + t.spacing) / (t.tileSize.width + t.spacing)));
+    return std::max(0, clampedInt((t.imageSize.width - 2 * t.margin + t.spacing) / (t.tileSize.width + t.spacing)));
   }
   int gridRows(const TmxTileset& t) const {
     if (t.tileSize.height <= 0) return 0;
-    return std::max(0, static_cast<int>((t.imageSize.height - 2 * t.margin + t.spacing) / (t.tileSize.height + t.spacing)));
+    return std::max(0, clampedInt((t.imageSize.height - 2 * t.margin + t.spacing) / (t.tileSize.height + t.spacing)));
   }
 
   TmxTileset readExternalTileset(const std::string& source, int firstGid) {

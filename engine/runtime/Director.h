@@ -15,6 +15,10 @@
 // finishes its call-back first. The outgoing scene exits and is cleaned up, the
 // incoming one enters. A TransitionFade takes over both ends: it lets the
 // outgoing scene exit and the incoming one enter at its own pace.
+//
+// At exit the director does not free a scene still running (its nodes would
+// reach for singletons already gone); hosts call end() to let the scene go while
+// everything it uses is still there.
 #include <cstdint>
 #include <memory>
 

@@ -43,8 +43,8 @@ void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0); 
 void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : kInvalidTag); }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-  if (!child || child == this || child->parent_) {
-    Log::format("Node::addChild,error,%s", !child ? "null child" : "child already has a parent");
+  if (const char* fault = refusalOf(child)) {
+    Log::format("Node::addChild,error,%s", fault);
     return;
   }
   insertChild(child, zOrder, tag);
@@ -52,6 +52,15 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->onEnter();
     child->onEnterTransitionDidFinish();
   }
+}
+
+const char* Node::refusalOf(const Node* child) const {
+  if (!child) return "null child";
+  if (child->parent_) return "child already has a parent";
+  for (const Node* above = this; above; above = above->parent_) {
+    if (above == child) return "child is this node or one of its parents";
+  }
+  return nullptr;
 }
 
 void Node::insertChild(Node* child, int zOrder, int tag) {

@@ -198,6 +198,8 @@ class Node : public RefCounted {
     __builtin_memcpy(key.data(), &method, sizeof method);
     return "@" + key;
   }
+  // Why child cannot be added here, or null when it can.
+  const char* refusalOf(const Node* child) const;
   void insertChild(Node* child, int zOrder, int tag);
   void detachChild(Node* child, size_t index, bool cleanup);
   // Calls fn on every child present when the walk starts that is still a child

@@ -2,4 +2,6 @@
 target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BasXmlSetting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameSetting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LangDef.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LangSetting.cpp
 )

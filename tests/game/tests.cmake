@@ -2,3 +2,5 @@
 include(${CMAKE_CURRENT_LIST_DIR}/resources/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/services/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/world/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ui/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/progress/tests.cmake)

@@ -1,16 +1,60 @@
-// quenz-assetgen OUTDIR: writes every asset the game loads into OUTDIR.
+// quenz-assetgen: writes every asset the game loads, or checks a written tree.
+//   quenz-assetgen OUTDIR                           write the whole tree into OUTDIR
+//   quenz-assetgen --check DIR [--parts a,b]        check DIR (parts: data, art, audio; all by default)
 #include <cstdio>
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
 
+#include "tools/assetgen/check/AssetChecker.h"
 #include "tools/assetgen/art/ArtGenerator.h"
 #include "tools/assetgen/audio/AudioGenerator.h"
 #include "tools/assetgen/data/DataGenerator.h"
 
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: quenz-assetgen OUTDIR\n"
+               "       quenz-assetgen --check DIR [--parts data,art,audio]\n");
+  return 2;
+}
+
+// The three parts run side by side; each spreads its own work further.
+int generate(const char* outdir) {
+  assetgen::AssetContext context{outdir, 2};
+  bool art = true, data = true, audio = true;
+  std::thread artThread([&] { art = assetgen::generateArt(context); });
+  std::thread audioThread([&] { audio = assetgen::generateAudio(context); });
+  data = assetgen::generateData(context);
+  artThread.join();
+  audioThread.join();
+  return art && data && audio ? 0 : 1;
+}
+
+std::set<std::string> parseParts(const std::string& list) {
+  std::set<std::string> parts;
+  std::stringstream in(list);
+  for (std::string part; std::getline(in, part, ',');) parts.insert(part);
+  return parts;
+}
+
+int check(const char* dir, std::set<std::string> parts) {
+  assetgen::CheckReport report;
+  assetgen::AssetChecker(dir, std::move(parts)).run(report);
+  std::printf("%s\n", report.summary().c_str());
+  return report.problemCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quenz-assetgen OUTDIR\n");
-    return 2;
+  if (argc == 2 && argv[1][0] != '-') return generate(argv[1]);
+  if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return check(argv[2], assetgen::AssetChecker::allParts());
+  if (argc == 5 && std::strcmp(argv[1], "--check") == 0 && std::strcmp(argv[3], "--parts") == 0) {
+    return check(argv[2], parseParts(argv[4]));
   }
-  assetgen::AssetContext context{argv[1], 2};
-  bool ok = assetgen::generateArt(context) && assetgen::generateData(context) && assetgen::generateAudio(context);
-  return ok ? 0 : 1;
+  return usage();
 }

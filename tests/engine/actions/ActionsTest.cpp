@@ -1,6 +1,6 @@
 // Actions on real nodes, stepped by the shared runner at the fixed 1/60 s step.
 // Index: timing, containers, reverse and clone, easing wrappers, the remaining
-// actions, the runner (removal, addition, pause, stage).
+// actions, the runner (removal, addition, pause, stage), through the director.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,7 +37,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WeakRef.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 using namespace stage;
 
@@ -541,4 +543,25 @@ TEST_F(Actions, RunningTheSameActionTwiceIsRefused) {
   other->runAction(move);
   EXPECT_EQ(Log::errorCount(), before + 1);
   EXPECT_EQ(other->numberOfRunningActions(), 0u);
+}
+
+// ---- Through the director
+
+TEST(DirectorActions, SceneActionsWaitForTheSceneAndEndOnTheRightFrame) {
+  Director& director = Director::shared();
+  Ref<Scene> scene = Scene::create();  // held until the director takes it
+  Node* node = Node::create();
+  scene->addChild(node);
+  uint64_t calledOnFrame = 0;
+  node->runAction(Sequence::create(MoveBy::create(0.5f, {100, 0}), Delay::create(0.25f),
+                                   CallFunc::create([&](Node*) { calledOnFrame = director.getTotalFrames() + 1; })));
+  for (int i = 0; i < 10; ++i) director.mainLoop(Director::kStepSeconds);
+  EXPECT_EQ(node->getPositionX(), 0);  // the scene is not running yet
+
+  director.runWithScene(scene.get());
+  uint64_t entered = director.getTotalFrames();
+  for (int i = 0; i < 60; ++i) director.mainLoop(Director::kStepSeconds);
+  EXPECT_EQ(calledOnFrame, entered + 45);
+  EXPECT_EQ(node->getPositionX(), 100);
+  director.end();
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/content/Files.h"
 #include "engine/core/Log.h"
 
 namespace contenttest {
@@ -59,6 +60,10 @@ void expectRefused(Load load, const std::string& label, const std::string& prefi
   ASSERT_EQ(log.lines.size(), 1u) << label;
   EXPECT_NE(log.lines[0].find(prefix), std::string::npos) << log.lines[0];
 }
+
+// The fixtures are drawn at one pixel per point, whatever content scale the
+// generated asset tree (the default asset root) declares.
+inline const bool kFixturesAtUnitScale = (stage::Files::shared().setContentScale(1), true);
 
 inline std::string fixtures() { return std::string(QUENZ_TEST_FIXTURES) + "/content/"; }
 

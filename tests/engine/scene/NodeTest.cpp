@@ -164,7 +164,9 @@ TEST(NodeOrder, AddingANodeThatHasAParentIsRefusedWithOneErrorLine) {
   second->addChild(child);
   second->addChild(nullptr);
   first->addChild(first);
-  EXPECT_EQ(Log::errorCount(), errors + 3);
+  child->addChild(first);  // a loop through the parent
+  EXPECT_EQ(Log::errorCount(), errors + 4);
+  EXPECT_EQ(child->getChildrenCount(), 0u);
   EXPECT_EQ(child->getParent(), first);
   EXPECT_EQ(second->getChildrenCount(), 0u);
 }

@@ -13,7 +13,7 @@ bool generateArt(const AssetContext& context) {
   ArtBook book(context);
   book.document("content-scale", std::to_string(context.scale));
   // Subjects draw at the same time; the book orders what they add.
-  std::vector<std::function<void(ArtBook&)>> subjects = {addHeroArt, addCreatureArt, addItemArt, addUiTheme};
+  std::vector<std::function<void(ArtBook&)>> subjects = {addHeroArt, addCreatureArt, addItemArt, addMenuArt, addRunScreenArt, addPageArt, addUiTheme};
   std::vector<std::thread> threads;
   for (const auto& subject : subjects) threads.emplace_back([&book, subject] { subject(book); });
   for (std::thread& thread : threads) thread.join();

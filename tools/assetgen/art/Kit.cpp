@@ -206,6 +206,39 @@ void dropShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+// ============================================================================ Interface
+
+void panel(cairo_t* cr, double x, double y, double w, double h, Rgb face, Rgb rim) {
+  double radius = std::min(w, h) * 0.16 + 4;
+  double border = std::max(4.0, std::min(w, h) * 0.06);
+  roundedRect(cr, x, y, w, h, radius);
+  shade(cr, rim, 2);
+  roundedRect(cr, x + border, y + border, w - 2 * border, h - 2 * border, radius * 0.7);
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y, 0, y + h);
+  addStop(pattern, 0, lighter(face, 0.5));
+  addStop(pattern, 1, face);
+  fillWith(cr, pattern);
+  outline(cr, 1.2);
+}
+
+void speechBubble(cairo_t* cr, double x, double y, double w, double h) {
+  double tail = std::min(28.0, w * 0.12);
+  double r = std::min(h * 0.45, 26.0);
+  double left = x + tail, right = x + w, top = y, bottom = y + h;
+  cairo_new_path(cr);
+  cairo_move_to(cr, left + r, top);
+  cairo_arc(cr, right - r, top + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, right - r, bottom - r, r, 0, M_PI / 2);
+  cairo_arc(cr, left + r, bottom - r, r, M_PI / 2, M_PI * 0.75);
+  cairo_line_to(cr, x, bottom - h * 0.1);
+  cairo_line_to(cr, left + 2, bottom - h * 0.42);
+  cairo_arc(cr, left + r, top + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+  setColour(cr, {1, 1, 1});
+  cairo_fill_preserve(cr);
+  outline(cr, 2.2);
+}
+
 // ============================================================================ Text
 
 double textWidth(cairo_t* cr, const std::string& utf8, double size) {

@@ -8,6 +8,7 @@
 //   Colours        mix, lighter, darker, setColour
 //   Paths          roundedRect, ellipse, star, spikyCircle, polygon, heart
 //   Paint          shade, shadeRadial, shadeFlat, shadeUnion, outline, gloss, glow, warningRim, dropShadow
+//   Interface      panel, speechBubble
 //   Text           textWidth, text, caption
 #include <cairo.h>
 
@@ -56,6 +57,13 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha 
 void warningRim(cairo_t* cr, double cx, double cy, double r, int teeth, double turn = 0);
 // A soft dark ellipse under something standing on the ground.
 void dropShadow(cairo_t* cr, double cx, double cy, double rx, double ry);
+
+// ---- Interface pieces
+// A rounded board: a coloured rim round a light face, the ink outline round both.
+void panel(cairo_t* cr, double x, double y, double w, double h, Rgb face = palette::kUiPanel,
+           Rgb rim = palette::kUiPanelEdge);
+// A speech bubble whose tail points left from its lower-left part (towards a hero beside it).
+void speechBubble(cairo_t* cr, double x, double y, double w, double h);
 
 // ---- Text (Chinese in WenQuanYi Micro Hei, Latin in DejaVu Sans Bold)
 double textWidth(cairo_t* cr, const std::string& utf8, double size);

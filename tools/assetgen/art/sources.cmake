@@ -5,11 +5,15 @@ add_library(quenz-assetgen-art STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CreatureArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Emblems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroRig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Kit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MaxRectsPacker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunScreenArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiThemeArt.cpp
 )

@@ -1,0 +1,4 @@
+# game/ui: the uilib widget toolkit.
+target_sources(quenz_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NameGenerator.cpp
+)

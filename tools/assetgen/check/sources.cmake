@@ -1,0 +1,6 @@
+# quenz-assetgen: the checks behind --check.
+target_sources(quenz-assetgen PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AssetChecker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DocumentCheck.cpp
+)
