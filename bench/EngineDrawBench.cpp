@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/Budget.h"
+#include "bench/Timing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/RenderQueue.h"
@@ -34,12 +35,6 @@ constexpr int kFramesPerRepetition = 20;
 using Clock = std::chrono::steady_clock;
 
 std::vector<double> ratioSamples, stageSamples, handSamples, rasterSamples;
-
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // A sheet of 16 x 16 frames of 32 x 32 pixels, each a different colour.
 Ref<Texture> makeSheet() {
@@ -209,11 +204,11 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (!rasterSamples.empty())
     std::printf("software rasterising of %d sprites: %.2f ms per frame (not in the ratio)\n", kSprites,
-                median(rasterSamples));
+                bench::median(rasterSamples));
   if (!ratioSamples.empty()) {
-    std::printf("engine_draw: stage %.3f ms, hand-written %.3f ms per frame of %d sprites\n", median(stageSamples),
-                median(handSamples), kSprites);
-    bench::reportBudget("engine_draw_ratio", median(ratioSamples), "x", 2);
+    std::printf("engine_draw: stage %.3f ms, hand-written %.3f ms per frame of %d sprites\n", bench::median(stageSamples),
+                bench::median(handSamples), kSprites);
+    bench::reportBudget("engine_draw_ratio", bench::median(ratioSamples), "x", 2);
   }
   return 0;
 }
