@@ -216,11 +216,11 @@ bool SdlRenderer::clipFor(const RenderQueue& queue, const RenderQueue::Batch& ba
 bool SdlRenderer::drawTriangles(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture,
                                 uint32_t first, uint32_t count) {
   if (count == 0) return true;
-  const RenderQueue::Vertex* v = queue.vertices() + batch.firstVertex;
+  const RenderQueue::Vertex* v = queue.vertices();
   int stride = static_cast<int>(sizeof(RenderQueue::Vertex));
-  return SDL_RenderGeometryRaw(renderer_, texture, positions_.data() + 2 * batch.firstVertex, 2 * sizeof(float),
+  return SDL_RenderGeometryRaw(renderer_, texture, positions_.data(), 2 * sizeof(float),
                                reinterpret_cast<const SDL_Color*>(&v->color), stride, texture ? &v->u : nullptr,
-                               stride, static_cast<int>(batch.vertexCount),
+                               stride, static_cast<int>(batch.firstVertex + batch.vertexCount),
                                queue.indices() + batch.firstIndex + first, static_cast<int>(count), 4) == 0;
 }
 
@@ -242,7 +242,8 @@ bool SdlRenderer::drawSoftwareBatch(const RenderQueue& queue, const RenderQueue:
   uint32_t pending = 0;  // first index of the triangles not drawn yet
   uint32_t i = 0;
   while (i < batch.indexCount) {
-    if (i + 6 <= batch.indexCount && isQuadPattern(indices + i) && indices[i] + 4 <= batch.vertexCount) {
+    if (i + 6 <= batch.indexCount && isQuadPattern(indices + i) && indices[i] >= batch.firstVertex &&
+        indices[i] + 4 <= batch.firstVertex + batch.vertexCount) {
       ok &= drawTriangles(queue, batch, texture, pending, i - pending);
       if (!copyQuad(queue, batch, texture, indices[i])) ok &= drawTriangles(queue, batch, texture, i, 6);
       i += 6;
@@ -261,8 +262,8 @@ bool SdlRenderer::drawSoftwareBatch(const RenderQueue& queue, const RenderQueue:
 
 bool SdlRenderer::copyQuad(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture,
                            uint32_t vertex) {
-  const RenderQueue::Vertex* v = queue.vertices() + batch.firstVertex + vertex;
-  const float* xy = positions_.data() + 2 * (batch.firstVertex + vertex);
+  const RenderQueue::Vertex* v = queue.vertices() + vertex;
+  const float* xy = positions_.data() + 2 * vertex;
   QuadCopy copy;
   if (!planCopy(v, xy, texture ? batch.texture : nullptr, &copy)) return false;
   const Color& color = v[0].color;

@@ -54,7 +54,7 @@ class SdlRenderer final : public Renderer {
                      uint32_t first, uint32_t count);
   // The software path: quads that are plain rectangles as copies or fills, the rest as triangles.
   bool drawSoftwareBatch(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture);
-  // Draws the quad whose first corner is vertex (relative to the batch) as a copy
+  // Draws the quad whose first corner is vertex as a copy
   // or fill; false, drawing nothing, when it is not an axis-aligned one-colour quad.
   bool copyQuad(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture, uint32_t vertex);
   Image readCurrent(int widthPx, int heightPx);

@@ -5,7 +5,10 @@
 // untrimmed size, and a trimmed frame is drawn at its offset inside it, so
 // animations with trimmed frames stay in place. Anchor point (0.5, 0.5).
 // The quad in node space is kept and rebuilt only when the frame or a flip
-// changes; draw() maps its four corners and appends them to the queue.
+// changes; draw() maps its four corners and appends them to the queue. A sprite
+// without children is visited without the general walk, and the share of its
+// colour and opacity that comes from its parent is worked out once per parent and
+// frame, so thousands of sprites under one parent stay cheap.
 #include <string>
 
 #include "engine/core/Rect.h"
@@ -65,21 +68,41 @@ class Sprite : public Node {
   // The quad's corners in node space, in RenderQueue::addQuad() order.
   const Corner* getQuad() const { return quad_; }
 
+  void visit(RenderQueue& queue, const Affine& parentTransform, bool parentDirty) override;
   void draw(RenderQueue& queue, const Affine& transform) override;
+
+  // What a child's displayed colour and opacity (as alpha) take from parent: its
+  // displayed ones where it cascades them, white and 255 where not.
+  static Color shareOf(const Node* parent);
+  // Visits children (in drawing order) of a parent drawn by transform whose share
+  // is share: nodes of exactly this class without children are drawn straight
+  // away, without the virtual walk; any other node is visited as usual.
+  static void visitChildren(RenderQueue& queue, const std::vector<Node*>& children, const Affine& transform,
+                            Color share);
 
  private:
   void show(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize);
   void updateQuad();
+  // The displayed colour with the displayed opacity as its alpha.
+  Color shade(const RenderQueue& queue) const;
+  // Appends the quad mapped by transform in color.
+  void appendQuad(RenderQueue& queue, const Affine& transform, Color color) const;
+  // Appends the quad, not turned, with its corners at x0 or x1 and y0 or y1.
+  void appendAligned(RenderQueue& queue, float x0, float x1, float y0, float y1, Color color) const;
+  // Appends the quad of this unrotated sprite under a parent whose transform is
+  // not turned either, straight from position, scale and anchor.
+  void appendUnturned(RenderQueue& queue, const Affine& parentTransform, Color color) const;
 
+  // What draw() reads comes first, next to the node's own fields.
   Ref<Texture> texture_;
+  BlendMode blend_ = BlendMode::Alpha;
+  Corner quad_[4] = {};
   Ref<SpriteFrame> frame_;  // null until asked for when the sprite was set up without a frame
   Rect rect_;
   bool rotated_ = false;
   Vec2 offset_;
   bool flipX_ = false;
   bool flipY_ = false;
-  BlendMode blend_ = BlendMode::Alpha;
-  Corner quad_[4] = {};
 };
 
 }  // namespace stage

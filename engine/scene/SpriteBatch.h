@@ -1,8 +1,9 @@
 #pragma once
-// A plain container for sprites that share a texture. It draws nothing itself:
-// the render queue already batches consecutive quads of one texture, so children
-// here cost what they cost anywhere else. Kept so that scenes can group sprites
-// the way sheets group pictures.
+// A container for sprites that share a texture. It draws nothing itself: the
+// render queue already batches consecutive quads of one texture. What it adds is
+// a quick walk: its plain sprite children are drawn straight from its loop, with
+// its share of their colour worked out once, which is the cheapest way to draw
+// thousands of sprites.
 #include "engine/core/Ref.h"
 #include "engine/platform/Texture.h"
 #include "engine/scene/Node.h"
@@ -15,6 +16,8 @@ class SpriteBatch : public Node {
   static SpriteBatch* create(Texture* texture = nullptr);
   const char* className() const override { return "SpriteBatch"; }
   Texture* getTexture() const { return texture_.get(); }
+
+  void visit(RenderQueue& queue, const Affine& parentTransform, bool parentDirty) override;
 
  private:
   Ref<Texture> texture_;

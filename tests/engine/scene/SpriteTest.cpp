@@ -357,6 +357,58 @@ TEST_F(SpriteTest, InterleavedTexturesMakeOneBatchPerRun) {
   }
 }
 
+TEST_F(SpriteTest, BatchWalkMakesTheSameVerticesAsTheGeneralWalk) {
+  Ref<Texture> tex = texture(4, 4, {});
+  struct Case {
+    Vec2 position, anchor, scale;
+    float rotation, parentRotation;
+    bool ignoreAnchor, flipX;
+    uint8_t opacity;
+  } cases[] = {
+      {{10, 20}, {0.5f, 0.5f}, {1, 1}, 0, 0, false, false, 255},
+      {{33, 7}, {0, 1}, {2, -3}, 0, 0, false, true, 100},
+      {{12, 9}, {0.5f, 0.5f}, {2, 0.5f}, 0, 0, false, false, 255},
+      {{5, 5}, {0.25f, 0.75f}, {1.5f, 1}, 0, 0, true, false, 255},
+      {{40, 30}, {0.5f, 0.5f}, {1, 2}, 30, 0, false, false, 255},
+      {{40, 30}, {0.5f, 0.5f}, {1, 1}, 0, 45, false, false, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position.x);
+    RenderQueue queues[2];
+    for (int batched = 0; batched < 2; ++batched) {
+      Ref<Node> top = Node::create();
+      Node* parent = batched ? SpriteBatch::create(tex.get()) : Node::create();
+      parent->setPosition(3, 4);
+      parent->setScale(1.5f);
+      parent->setRotation(c.parentRotation);
+      parent->setOpacity(128);
+      top->addChild(parent);
+      Sprite* sprite = Sprite::create(tex.get(), {1, 1, 2, 3});
+      sprite->setPosition(c.position);
+      sprite->setAnchorPoint(c.anchor);
+      sprite->setScaleX(c.scale.x);
+      sprite->setScaleY(c.scale.y);
+      sprite->setRotation(c.rotation);
+      sprite->setIgnoreAnchorPointForPosition(c.ignoreAnchor);
+      sprite->setFlipX(c.flipX);
+      sprite->setOpacity(c.opacity);
+      sprite->setColor({200, 100, 50});
+      parent->addChild(sprite);
+      top->visit(queues[batched], Affine::identity(), true);
+    }
+    ASSERT_EQ(queues[0].vertexCount(), 4u);
+    ASSERT_EQ(queues[1].vertexCount(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      const RenderQueue::Vertex &general = queues[0].vertices()[i], &batched = queues[1].vertices()[i];
+      EXPECT_NEAR(general.x, batched.x, 1e-3f);
+      EXPECT_NEAR(general.y, batched.y, 1e-3f);
+      EXPECT_EQ(general.color, batched.color);
+      EXPECT_EQ(general.u, batched.u);
+      EXPECT_EQ(general.v, batched.v);
+    }
+  }
+}
+
 TEST_F(SpriteTest, ColorLayerFillsTheWindowWithItsColourAndAlpha) {
   ColorLayer* layer = ColorLayer::create({255, 0, 0, 128});
   EXPECT_EQ(layer->getContentSize(), Size(100, 100));
