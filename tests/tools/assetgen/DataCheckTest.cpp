@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "engine/content/Files.h"
 #include "engine/content/ImageDecoder.h"
@@ -19,7 +20,9 @@ namespace assetgen {
 namespace {
 
 std::filesystem::path scratch(const char* name) {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / (std::string("assetgen-") + name);
+  // Test cases run as parallel processes: each gets its own folder.
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("assetgen-" + std::string(name) + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(path);
   return path;
 }
