@@ -487,18 +487,18 @@ void addIntro(ArtBook& book, const HeroRig& rig, int role) {
       {"星光飞镖", "Star Dart", "远程击败敌人", "hits from afar"},
       {"震地拳", "Ground Slam", "震碎前方敌人", "shakes foes off"},
   };
-  Canvas canvas = book.canvas(170, 200);
+  Canvas canvas = book.canvas(128, 190);
   cairo_t* cr = canvas.context();
-  roundedRect(cr, 4, 4, 162, 192, 16);
+  roundedRect(cr, 4, 4, 120, 182, 16);
   setColour(cr, palette::kUiPanel, 0.92);
   cairo_fill_preserve(cr);
   setColour(cr, rig.colour());
   cairo_set_line_width(cr, 3.5);
   cairo_stroke_preserve(cr);
   outline(cr, 1.2);
-  caption(cr, kRoleNames[role - 1][0], kRoleNames[role - 1][1], 85, 38, 30, rig.colour());
-  caption(cr, kSkills[role - 1][0], kSkills[role - 1][1], 85, 100, 22, palette::kUiButton);
-  caption(cr, kSkills[role - 1][2], kSkills[role - 1][3], 85, 156, 18, palette::kFriendly);
+  caption(cr, kRoleNames[role - 1][0], kRoleNames[role - 1][1], 64, 36, 28, rig.colour());
+  caption(cr, kSkills[role - 1][0], kSkills[role - 1][1], 64, 96, 20, palette::kUiButton);
+  caption(cr, kSkills[role - 1][2], kSkills[role - 1][3], 64, 150, 16, palette::kFriendly);
   book.image("quenz/menu/role" + std::to_string(role) + "_intro.png", canvas);
 }
 
