@@ -7,6 +7,7 @@
 //   Skills          role 2 tornado, role 3 dart, role 4 shockwave, iron skin, ice body
 //   God form        godrun, godtail, eatgodrole.png
 //   Pictures        portraits, names, intros, unlock notes, seated heroes, frozen previews
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -197,8 +198,8 @@ HeroPose throwPose(double t) {
 HeroPose slamPose(double t) {
   HeroPose pose;
   double up = std::sin(std::min(1.0, t * 1.4) * M_PI);
-  pose.rise = 10 * up - (t > 0.7 ? 4 : 0);
-  pose.lean = t > 0.7 ? 30 : 0;
+  pose.rise = 5 * up - (t > 0.7 ? 4 : 0);
+  pose.lean = t > 0.7 ? 18 : 0;
   pose.hipFront = 30 * up + (t > 0.7 ? 50 : 0);
   pose.kneeFront = 40 * up + (t > 0.7 ? 80 : 0);
   pose.hipBack = -20 * up + (t > 0.7 ? 30 : 0);
@@ -248,7 +249,14 @@ void addRoll(ArtBook& book, const HeroRig& rig, const std::string& name, int fir
   std::vector<Canvas> frames;
   for (int i = 0; i < count; ++i) {
     Canvas canvas = book.canvas(kFrameW, kFrameH);
-    rig.draw(canvas.context(), kFrameW / 2, kFrameH - 2, rollPose(double(first + i) / total));
+    cairo_t* cr = canvas.context();
+    double u = double(first + i) / total;
+    // The tucked, turning hero shrinks a little so its whole turn fits the frame.
+    double shrink = 1 - 0.2 * std::min(1.0, std::max(0.0, (u - 0.22) * 4));
+    cairo_translate(cr, kFrameW / 2, kFrameH * 0.5);
+    cairo_scale(cr, shrink, shrink);
+    cairo_translate(cr, -kFrameW / 2, -kFrameH * 0.5);
+    rig.draw(cr, kFrameW / 2, kFrameH - 2, rollPose(u));
     frames.push_back(std::move(canvas));
   }
   book.animation(kGameSheet, {"quenz/role/", name, 0.04, 1}, std::move(frames));
@@ -454,7 +462,7 @@ void addPortrait(ArtBook& book, const HeroRig& rig, int role) {
   cairo_clip(cr);
   HeroPose pose;
   pose.face = Face::Happy;
-  rig.drawHead(cr, 58, role == 3 ? 78 : 68, 3.0, pose);
+  rig.drawHead(cr, 57, role == 3 ? 76 : 70, 2.5, pose);
   cairo_restore(cr);
   cairo_new_path(cr);
   cairo_arc(cr, 60, 60, 54, 0, kTwoPi);

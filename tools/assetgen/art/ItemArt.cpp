@@ -68,17 +68,24 @@ void sawBlade(cairo_t* cr, double cx, double cy, double r, double turn) {
   }
 }
 
-// A fireball flying left: a spiky head and a flame tail to the right.
+// A fireball flying left: a spiky head and a flickering flame tail to the right.
 void fireball(cairo_t* cr, double t, double w, double h) {
-  double cy = h / 2, head = h * 0.36;
-  for (int tongue = 0; tongue < 4; ++tongue) {
-    double wave = std::sin(t * kTwoPi + tongue) * h * 0.08;
-    polygon(cr, {{head * 1.4, cy - head * 0.9 + tongue * head * 0.5}, {w - 2 - tongue * 5, cy + wave + (tongue - 1.5) * 4},
-                 {head * 1.4, cy - head * 0.3 + tongue * head * 0.5}});
-    shade(cr, tongue % 2 ? rgb(0xff7a1a) : rgb(0xffb02a), 1);
+  double cy = h / 2, head = h * 0.36, hx = head * 1.3;
+  for (int layer = 0; layer < 3; ++layer) {
+    double spread = head * (1.05 - layer * 0.3), length = w - 2 - hx - layer * 8;
+    double flick = std::sin(t * kTwoPi + layer) * h * 0.07;
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx, cy - spread);
+    cairo_curve_to(cr, hx + length * 0.4, cy - spread * 1.1 + flick, hx + length * 0.7, cy - spread * 0.5 - flick,
+                   hx + length, cy + flick);
+    cairo_curve_to(cr, hx + length * 0.7, cy + spread * 0.5 - flick, hx + length * 0.4, cy + spread * 1.1 + flick,
+                   hx, cy + spread);
+    cairo_close_path(cr);
+    const Rgb colours[] = {palette::kDanger, rgb(0xff8a2a), rgb(0xffd23a)};
+    shade(cr, colours[layer], layer == 0 ? 1.4 : 0);
   }
-  warningRim(cr, head * 1.3, cy, head * 1.05, 9, t * kTwoPi / 9);
-  cairo_arc(cr, head * 1.3, cy, head * 0.6, 0, kTwoPi);
+  warningRim(cr, hx, cy, head * 1.05, 9, t * kTwoPi / 9);
+  cairo_arc(cr, hx, cy, head * 0.6, 0, kTwoPi);
   shadeRadial(cr, rgb(0xfff08a), 1);
 }
 
