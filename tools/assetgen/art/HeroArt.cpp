@@ -375,30 +375,23 @@ void addShockwave(ArtBook& book) {
 }
 
 void addIronSkin(ArtBook& book) {
-  std::vector<Canvas> frames;
-  for (int i = 0; i < 6; ++i) {
-    double t = i / 6.0;
-    Canvas canvas = book.canvas(64, 64);
-    cairo_t* cr = canvas.context();
-    glow(cr, 32, 32, 31, rgb(0xbfd8ff), 0.5);
+  book.animation(kGameSheet, {"quenz/role/", "ironskin", 0.08, -1}, book.frames(6, 64, 64, [](cairo_t* cr, double t) {
+    glow(cr, 32, 32, 31, rgb(0x9fc8ff), 0.55);
     cairo_arc(cr, 32, 32, 26, 0, kTwoPi);
-    setColour(cr, rgb(0xd8e8ff), 0.25);
-    cairo_fill_preserve(cr);
-    setColour(cr, rgb(0x6f8fc8), 0.9);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    // Hexagon plates turning slowly round the shield.
-    for (int plate = 0; plate < 6; ++plate) {
-      double a = plate * M_PI / 3 + t * M_PI / 3;
-      double x = 32 + std::cos(a) * 20, y = 32 + std::sin(a) * 20;
-      star(cr, x, y, 5, 5, 3, a);
-      setColour(cr, {1, 1, 1}, 0.35);
-      cairo_fill(cr);
+    setColour(cr, rgb(0xd8e8ff), 0.3);
+    cairo_fill(cr);
+    // Steel plates turning round the shield, lit from the upper left.
+    for (int plate = 0; plate < 8; ++plate) {
+      double a = plate * M_PI / 4 + t * M_PI / 4;
+      cairo_new_path(cr);
+      cairo_arc(cr, 32, 32, 27, a + 0.08, a + M_PI / 4 - 0.08);
+      cairo_arc_negative(cr, 32, 32, 21, a + M_PI / 4 - 0.08, a + 0.08);
+      cairo_close_path(cr);
+      double lit = 0.5 + 0.5 * std::cos(a + M_PI / 8 + M_PI * 0.75);
+      shadeFlat(cr, mix(rgb(0x6f8fc8), rgb(0xeaf2ff), lit), 1.1);
     }
     gloss(cr, 24, 18, 12, 6, 0.6);
-    frames.push_back(std::move(canvas));
-  }
-  book.animation(kGameSheet, {"quenz/role/", "ironskin", 0.08, -1}, std::move(frames));
+  }));
 }
 
 // ============================================================================ God form
@@ -487,18 +480,18 @@ void addIntro(ArtBook& book, const HeroRig& rig, int role) {
       {"星光飞镖", "Star Dart", "远程击败敌人", "hits from afar"},
       {"震地拳", "Ground Slam", "震碎前方敌人", "shakes foes off"},
   };
-  Canvas canvas = book.canvas(170, 200);
+  Canvas canvas = book.canvas(128, 190);
   cairo_t* cr = canvas.context();
-  roundedRect(cr, 4, 4, 162, 192, 16);
+  roundedRect(cr, 4, 4, 120, 182, 16);
   setColour(cr, palette::kUiPanel, 0.92);
   cairo_fill_preserve(cr);
   setColour(cr, rig.colour());
   cairo_set_line_width(cr, 3.5);
   cairo_stroke_preserve(cr);
   outline(cr, 1.2);
-  caption(cr, kRoleNames[role - 1][0], kRoleNames[role - 1][1], 85, 38, 30, rig.colour());
-  caption(cr, kSkills[role - 1][0], kSkills[role - 1][1], 85, 100, 22, palette::kUiButton);
-  caption(cr, kSkills[role - 1][2], kSkills[role - 1][3], 85, 156, 18, palette::kFriendly);
+  caption(cr, kRoleNames[role - 1][0], kRoleNames[role - 1][1], 64, 36, 28, rig.colour());
+  caption(cr, kSkills[role - 1][0], kSkills[role - 1][1], 64, 96, 20, palette::kUiButton);
+  caption(cr, kSkills[role - 1][2], kSkills[role - 1][3], 64, 150, 16, palette::kFriendly);
   book.image("quenz/menu/role" + std::to_string(role) + "_intro.png", canvas);
 }
 
