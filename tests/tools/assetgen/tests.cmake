@@ -5,6 +5,7 @@ quenz_add_test(ArtSheetTest ${CMAKE_CURRENT_LIST_DIR}/ArtSheetTest.cpp
   ${PROJECT_SOURCE_DIR}/tools/assetgen/AssetContext.cpp LIBS quenz-assetgen-art)
 # The data part: documents, tiles and maps, and the checks.
 quenz_add_test(assetgen_data_tests
+  ${CMAKE_CURRENT_LIST_DIR}/DataCheckTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataDocumentsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataGeneratorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataTilesTest.cpp
