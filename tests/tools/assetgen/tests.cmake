@@ -3,6 +3,8 @@ quenz_add_test(assetgen_audio_tests ${CMAKE_CURRENT_LIST_DIR}/AudioTest.cpp LIBS
 # The art part: sheet packing and writing.
 quenz_add_test(ArtSheetTest ${CMAKE_CURRENT_LIST_DIR}/ArtSheetTest.cpp
   ${PROJECT_SOURCE_DIR}/tools/assetgen/AssetContext.cpp LIBS quenz-assetgen-art)
+# The checks of the art part against freshly drawn art.
+quenz_add_test(assetgen_check_tests ${CMAKE_CURRENT_LIST_DIR}/CheckArtTest.cpp LIBS assetgen)
 # The data part: documents, tiles and maps, and the checks.
 quenz_add_test(assetgen_data_tests
   ${CMAKE_CURRENT_LIST_DIR}/DataCheckTest.cpp
@@ -14,7 +16,7 @@ quenz_add_test(assetgen_data_tests
 # The generated tree (the build writes it) checked by the generator's own checks
 # and by the shared checker. QUENZ_ASSET_PARTS lists the generator parts that
 # have landed; the shared checker looks at everything, so it runs once all have.
-set(QUENZ_ASSET_PARTS data audio)
+set(QUENZ_ASSET_PARTS data art audio)
 string(REPLACE ";" "," QUENZ_ASSET_PARTS_ARG "${QUENZ_ASSET_PARTS}")
 add_test(NAME assetgen_check COMMAND quenz-assetgen --check ${QUENZ_ASSET_ROOT} --parts ${QUENZ_ASSET_PARTS_ARG})
 set(QUENZ_SHARED_DIR ${PROJECT_SOURCE_DIR}/../shared CACHE PATH "The shared folder beside the clone")
