@@ -27,3 +27,5 @@ if(EXISTS ${QUENZ_SHARED_DIR}/tools/check-assets.py)
     set_tests_properties(assetgen_check_assets PROPERTIES DISABLED TRUE)
   endif()
 endif()
+quenz_add_test(ArtTreeTest ${CMAKE_CURRENT_LIST_DIR}/ArtTreeTest.cpp
+  ${PROJECT_SOURCE_DIR}/tools/assetgen/AssetContext.cpp LIBS quenz-assetgen-art)
