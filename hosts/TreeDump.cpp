@@ -4,9 +4,22 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextLabel.h"
 
 namespace quenz {
+namespace {
+
+// A label's text as "text", a sprite's frame or texture name as "image".
+void describeContent(stage::Node* node, nlohmann::ordered_json& entry) {
+  if (auto* sprite = dynamic_cast<stage::Sprite*>(node)) entry["image"] = sprite->getImageName();
+  if (auto* label = dynamic_cast<stage::BitmapLabel*>(node)) entry["text"] = label->getString();
+  if (auto* label = dynamic_cast<stage::TextLabel*>(node)) entry["text"] = label->getString();
+}
+
+}  // namespace
 
 nlohmann::ordered_json TreeDump::describe(stage::Node* node) {
   if (!node) return nullptr;
@@ -21,7 +34,7 @@ nlohmann::ordered_json TreeDump::describe(stage::Node* node) {
       {"opacity", node->getOpacity()},
       {"zOrder", node->getZOrder()},
   };
-  if (std::string label = node->debugLabel(); !label.empty()) entry["label"] = label;
+  describeContent(node, entry);
   nlohmann::ordered_json& children = entry["children"] = nlohmann::ordered_json::array();
   for (stage::Node* child : node->getChildren()) children.push_back(describe(child));
   return entry;

@@ -1,7 +1,7 @@
 #pragma once
 // The node tree as JSON, for --dump-tree and the scenario tests: per node its
-// class, name, tag, position, world bounding box, visible, opacity, z-order, its
-// content label (text, frame or texture name, when it has one) and its children
+// class, name, tag, position, world bounding box, visible, opacity, z-order, a
+// label's "text" or a sprite's "image" (frame or texture name), and its children
 // in drawing order.
 #include <nlohmann/json.hpp>
 #include <string>
