@@ -76,8 +76,20 @@ void drawWalker(cairo_t* cr, double t, double squash) {
   ellipse(cr, 24, 41 - h, w, h);
   shadeRadial(cr, palette::kFriendly);
   gloss(cr, 18, 41 - h * 1.55, w * 0.45, h * 0.28);
-  eye(cr, 26, 38 - h, 4.5, false);
-  eye(cr, 36, 38 - h, 4.0, false);
+  if (squash < 0.9) {
+    // Flattened: dizzy crosses for eyes.
+    for (double x : {26.0, 36.0}) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 3, 38 - h - 3);
+      cairo_line_to(cr, x + 3, 38 - h + 3);
+      cairo_move_to(cr, x + 3, 38 - h - 3);
+      cairo_line_to(cr, x - 3, 38 - h + 3);
+      outline(cr, 1.8);
+    }
+  } else {
+    eye(cr, 26, 38 - h, 4.5, false);
+    eye(cr, 36, 38 - h, 4.0, false);
+  }
   cairo_new_path(cr);
   cairo_arc(cr, 33, 44 - h * 0.8, 3.5, 0.1 * M_PI, 0.9 * M_PI);
   outline(cr, 1.3);
