@@ -1,4 +1,6 @@
 // The data part as a whole: the same bytes on every run.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +26,7 @@ std::map<std::string, std::string> readTree(const std::filesystem::path& root) {
 }
 
 TEST(DataGeneratorTest, TwoRunsWriteTheSameBytes) {
-  std::filesystem::path base = std::filesystem::temp_directory_path() / "assetgen-determinism";
+  std::filesystem::path base = std::filesystem::temp_directory_path() / ("assetgen-determinism-" + std::to_string(getpid()));
   std::filesystem::remove_all(base);
   ASSERT_TRUE(generateData({base / "a", 2}));
   ASSERT_TRUE(generateData({base / "b", 2}));

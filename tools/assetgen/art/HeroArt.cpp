@@ -514,34 +514,30 @@ void drawStump(cairo_t* cr, double cx, double top, double width) {
   outline(cr, 0.8);
 }
 
+// The seated hero on a stump. Role 1 comes as a body and a separate bobbing
+// head: the finish page hangs the head 18 points right of the body's middle with
+// its bottom 100 points below the body picture's top, where the neck is drawn.
 void addSeated(ArtBook& book, const HeroRig& rig, int role) {
-  constexpr double kScale = 1.7;
+  constexpr double kScale = 1.7, kW = 140, kH = 184;
   auto draw = [&](cairo_t* cr, const HeroPose& pose) {
-    dropShadow(cr, 70, 148, 50, 7);
-    drawStump(cr, 66, 116, 58);
+    dropShadow(cr, 88, kH - 6, 50, 7);
+    drawStump(cr, 86, kH - 36, 58);
     cairo_save(cr);
     cairo_scale(cr, kScale, kScale);
-    rig.draw(cr, 64 / kScale, 130 / kScale, pose);
+    rig.draw(cr, 84 / kScale, (kH - 22) / kScale, pose);
     cairo_restore(cr);
   };
   if (role == 1) {
-    Canvas body = book.canvas(140, 152);
     HeroPose pose = sitPose(0);
     pose.showHead = false;
-    draw(body.context(), pose);
-    book.image("quenz/finish/role1sit_body.png", body);
-    Canvas head = book.canvas(64, 64);
-    rig.drawHead(head.context(), 32, 38, 1.7, sitPose(0));
-    book.image("quenz/finish/role1sit_head.png", head);
+    book.image("quenz/finish/role1sit_body.png", book.picture(kW, kH, [&](cairo_t* cr) { draw(cr, pose); }));
+    book.image("quenz/finish/role1sit_head.png", book.picture(64, 64, [&](cairo_t* cr) {
+      rig.drawHead(cr, 32, 43, kScale, sitPose(0));
+    }));
     return;
   }
-  std::vector<Canvas> frames;
-  for (int i = 0; i < 8; ++i) {
-    Canvas canvas = book.canvas(140, 152);
-    draw(canvas.context(), sitPose(i / 8.0));
-    frames.push_back(std::move(canvas));
-  }
-  book.animation(kBossSheet, {"quenz/anim/", "role" + std::to_string(role) + "_sit", 0.15, -1}, std::move(frames));
+  book.animation(kBossSheet, {"quenz/anim/", "role" + std::to_string(role) + "_sit", 0.15, -1},
+                 book.frames(8, kW, kH, [&](cairo_t* cr, double t) { draw(cr, sitPose(t)); }));
 }
 
 void addFrozenPreview(ArtBook& book, const HeroRig& rig, int role) {

@@ -233,18 +233,23 @@ void goldRocket(cairo_t* cr, double x, double y, double size) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, size, size);
-  // Body pointing right, fins behind, the hero riding on top.
+  // Body pointing right, fins behind, the hero crouched on top, leaning into the wind.
   HeroRig hero(1);
   HeroPose ride;
-  ride.lean = 20;
-  ride.hipFront = 80;
-  ride.kneeFront = 90;
+  ride.lean = 24;
+  ride.rise = -8;
+  ride.hipFront = 85;
+  ride.kneeFront = 100;
   ride.hipBack = 70;
-  ride.kneeBack = 80;
-  ride.shoulderFront = 100;
+  ride.kneeBack = 95;
+  ride.shoulderFront = 95;
   ride.elbowFront = 10;
+  ride.shoulderBack = 60;
   ride.face = Face::Shout;
-  hero.draw(cr, 4, -4, ride);
+  cairo_save(cr);
+  cairo_scale(cr, 0.75, 0.75);
+  hero.draw(cr, 0, -8, ride);
+  cairo_restore(cr);
   polygon(cr, {{-30, -6}, {-40, -20}, {-20, -8}});
   shade(cr, palette::kDanger, 1.2);
   polygon(cr, {{-30, 6}, {-40, 20}, {-20, 8}});
@@ -295,7 +300,7 @@ void addDashForms(ArtBook& book) {
   }));
   book.image("quenz/role/eatgoldrole.png", book.picture(260, 200, [](cairo_t* cr) {
     glow(cr, 130, 110, 110, palette::kGold, 0.7);
-    goldRocket(cr, 130, 128, 2.6);
+    goldRocket(cr, 130, 150, 2.4);
   }));
   book.image("quenz/role/bigwheel.png", book.picture(200, 200, [](cairo_t* cr) {
     glow(cr, 100, 100, 99, palette::kDanger, 0.4);
@@ -312,8 +317,8 @@ void addDashForms(ArtBook& book) {
     pose.elbowFront = 80;
     pose.face = Face::Determined;
     cairo_save(cr);
-    cairo_scale(cr, 1.3, 1.3);
-    hero.draw(cr, 100 / 1.3, 150 / 1.3, pose);
+    cairo_scale(cr, 1.55, 1.55);
+    hero.draw(cr, 100 / 1.55, 154 / 1.55, pose);
     cairo_restore(cr);
   }));
 }
