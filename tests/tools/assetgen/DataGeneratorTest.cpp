@@ -1,12 +1,11 @@
 // The data part as a whole: the same bytes on every run.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 
 #include "tools/assetgen/data/DataGenerator.h"
 
@@ -26,6 +25,7 @@ std::map<std::string, std::string> readTree(const std::filesystem::path& root) {
 }
 
 TEST(DataGeneratorTest, TwoRunsWriteTheSameBytes) {
+  // Other checkouts may run this test at the same time: the folder is this process's own.
   std::filesystem::path base = std::filesystem::temp_directory_path() / ("assetgen-determinism-" + std::to_string(getpid()));
   std::filesystem::remove_all(base);
   ASSERT_TRUE(generateData({base / "a", 2}));
