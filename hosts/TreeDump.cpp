@@ -4,19 +4,17 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextLabel.h"
 
 namespace quenz {
 namespace {
 
-// A label's text as "text", a sprite's frame or texture name as "image".
+// The node's debug label (a label's text) as "label", a sprite's frame or
+// texture name as "image".
 void describeContent(stage::Node* node, nlohmann::ordered_json& entry) {
+  if (std::string label = node->debugLabel(); !label.empty()) entry["label"] = label;
   if (auto* sprite = dynamic_cast<stage::Sprite*>(node)) entry["image"] = sprite->getImageName();
-  if (auto* label = dynamic_cast<stage::BitmapLabel*>(node)) entry["text"] = label->getString();
-  if (auto* label = dynamic_cast<stage::TextLabel*>(node)) entry["text"] = label->getString();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The node tree as JSON, for --dump-tree and the scenario tests: per node its
-// class, name, tag, position, world bounding box, visible, opacity, z-order, a
-// label's "text" or a sprite's "image" (frame or texture name), and its children
-// in drawing order.
+// class, name, tag, position, world bounding box, visible, opacity, z-order, its
+// "label" (Node::debugLabel(): a label's text) and a sprite's "image" (frame or
+// texture name) when they are not empty, and its children in drawing order.
 #include <nlohmann/json.hpp>
 #include <string>
 

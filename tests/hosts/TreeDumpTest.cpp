@@ -37,7 +37,7 @@ TEST(TreeDump, DescribesEveryNodeInDrawingOrder) {
   const auto& second = tree["children"][1];
   EXPECT_EQ(first["zOrder"], -1);
   EXPECT_EQ(first["visible"], false);
-  EXPECT_FALSE(first.contains("text"));
+  EXPECT_FALSE(first.contains("label"));
   EXPECT_FALSE(first.contains("image"));
   EXPECT_EQ(first["children"].size(), 1u);
   EXPECT_EQ(second["tag"], 7);
@@ -64,5 +64,5 @@ TEST(TreeDump, ShowsWhatSpritesAndLabelsDisplay) {
   EXPECT_EQ(tree["children"][0]["class"], "Sprite");
   EXPECT_EQ(tree["children"][0]["image"], "ui/dot.png");
   EXPECT_EQ(tree["children"][1]["class"], "TextLabel");
-  EXPECT_EQ(tree["children"][1]["text"], "Best 1200 m");
+  EXPECT_EQ(tree["children"][1]["label"], "Best 1200 m");
 }
