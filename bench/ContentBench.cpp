@@ -17,12 +17,16 @@
 
 #include "bench/Budget.h"
 #include "bench/Timing.h"
+#include "engine/content/Files.h"
+#include "engine/content/ImageDecoder.h"
+#include "engine/content/SpriteFrames.h"
 #include "engine/content/Textures.h"
 #include "engine/content/TmxCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefCounted.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Renderer.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/TileMap.h"
 
 using namespace stage;
@@ -73,8 +77,54 @@ std::string writeMap() {
   return path;
 }
 
+constexpr int kSheetSide = 2048, kSheetFrames = 300, kCell = 113, kCellsPerRow = kSheetSide / kCell;
+
+// A sheet of soft-edged, shaded blobs (what sprite art compresses like), every
+// third frame stored rotated, as format 2.
+std::string writeSheet() {
+  Image art(kSheetSide, kSheetSide);
+  std::string frames;
+  for (int f = 0; f < kSheetFrames; ++f) {
+    int left = (f % kCellsPerRow) * kCell, top = (f / kCellsPerRow) * kCell;
+    int width = 60 + f % 50, height = 100 - f % 40;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        float dx = (x - width / 2.0f) / (width / 2.0f), dy = (y - height / 2.0f) / (height / 2.0f);
+        float edge = std::max(0.0f, 1 - (dx * dx + dy * dy));
+        art.set(left + x, top + y, Color(static_cast<uint8_t>(f * 37 + x * 2), static_cast<uint8_t>(y * 2 + f),
+                                         static_cast<uint8_t>(255 * edge), static_cast<uint8_t>(255 * std::min(1.0f, edge * 3))));
+      }
+    bool rotated = f % 3 == 0;
+    int w = rotated ? height : width, h = rotated ? width : height;
+    char entry[512];
+    std::snprintf(entry, sizeof entry,
+                  "<key>frame%03d.png</key><dict><key>frame</key><string>{{%d,%d},{%d,%d}}</string>"
+                  "<key>offset</key><string>{1,-1}</string><key>rotated</key><%s/><key>sourceColorRect</key>"
+                  "<string>{{2,3},{%d,%d}}</string><key>sourceSize</key><string>{%d,%d}</string></dict>\n",
+                  f, left, top, w, h, rotated ? "true" : "false", w, h, w + 4, h + 6);
+    frames += entry;
+  }
+  art.save(scratchDir() + "sheet.png");
+  std::string path = scratchDir() + "sheet.plist";
+  writeFile(path, "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n" + frames +
+                      "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+                      "<string>sheet.png</string><key>size</key><string>{2048,2048}</string></dict></dict></plist>\n");
+  return path;
+}
+
+// The generated inputs, written on first use.
+const std::string& mapPath() {
+  static const std::string path = writeMap();
+  return path;
+}
+
+const std::string& sheetPath() {
+  static const std::string path = writeSheet();
+  return path;
+}
+
 // Microseconds per iteration of each repetition, to take the median of.
-std::vector<double> cachedSamples, coldSamples;
+std::vector<double> cachedSamples, coldSamples, sheetSamples, decodeSamples, uploadSamples;
 
 // Chains maps into strip the way the run does: the newest goes right of the
 // previous one, and the one before that is removed.
@@ -101,7 +151,7 @@ struct Strip {
 };
 
 void BM_MapChainCached(benchmark::State& state) {
-  std::string path = writeMap();
+  const std::string& path = mapPath();
   Strip strip;
   strip.chain(path);
   bench::timeLoop(state, cachedSamples, [&] { strip.chain(path); });
@@ -109,7 +159,7 @@ void BM_MapChainCached(benchmark::State& state) {
 BENCHMARK(BM_MapChainCached)->Iterations(300)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 void BM_MapChainCold(benchmark::State& state) {
-  std::string path = writeMap();
+  const std::string& path = mapPath();
   Strip strip;
   bench::timeLoop(state, coldSamples, [&] {
     TmxCache::shared().clear();
@@ -118,6 +168,41 @@ void BM_MapChainCold(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MapChainCold)->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Only the load is timed: dropping the previous texture is left out.
+void BM_SheetLoad(benchmark::State& state) {
+  const std::string& path = sheetPath();
+  std::chrono::duration<double, std::micro> spent{};
+  for (auto _ : state) {
+    SpriteFrames::shared().removeAll();
+    Textures::shared().removeAll();
+    ReleasePool::drain();
+    auto start = std::chrono::steady_clock::now();
+    SpriteFrames::shared().addSpriteFramesWithFile(path);
+    spent += std::chrono::steady_clock::now() - start;
+  }
+  sheetSamples.push_back(spent.count() / static_cast<double>(state.iterations()));
+  SpriteFrames::shared().removeAll();
+  Textures::shared().removeAll();
+  ReleasePool::drain();
+}
+BENCHMARK(BM_SheetLoad)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void BM_SheetPngDecode(benchmark::State& state) {
+  std::string png = Files::directoryOf(sheetPath()) + "sheet.png";
+  bench::timeLoop(state, decodeSamples, [&] { benchmark::DoNotOptimize(ImageDecoder::load(png)); });
+}
+BENCHMARK(BM_SheetPngDecode)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void BM_SheetUpload(benchmark::State& state) {
+  std::optional<DecodedImage> image = ImageDecoder::load(Files::directoryOf(sheetPath()) + "sheet.png");
+  bench::timeLoop(state, uploadSamples, [&] {
+    Ref<Texture> texture(Texture::createFromRGBA(image->pixels, image->width, image->height, image->pitch, 1));
+    ReleasePool::drain();
+    benchmark::DoNotOptimize(texture.get());
+  });
+}
+BENCHMARK(BM_SheetUpload)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -129,6 +214,12 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (!coldSamples.empty()) std::printf("map_chain_cold_ms: %.3f ms (file read, parse, texture, build)\n", bench::median(coldSamples) / 1000);
   if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(cachedSamples) / 1000, "ms", 0.5);
-  std::filesystem::remove_all(scratchDir());
+  if (!sheetSamples.empty() && !decodeSamples.empty()) {
+    double sheet = bench::median(sheetSamples), decode = bench::median(decodeSamples);
+    std::printf("sheet_load: %.3f ms, png decode alone %.3f ms, texture upload %.3f ms (%.0f%% of the load)\n", sheet / 1000,
+                decode / 1000, bench::median(uploadSamples) / 1000, 100 * bench::median(uploadSamples) / sheet);
+    bench::reportBudget("sheet_load_ratio", sheet / decode, "x", 1.5);
+  }
+  if (!std::getenv("QUENZ_KEEP_BENCH_FILES")) std::filesystem::remove_all(scratchDir());
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -29,9 +28,12 @@ std::string defaultWritablePath() {
 std::optional<std::string> readWholeFile(const std::string& fullPath) {
   std::error_code error;
   if (!fs::is_regular_file(fullPath, error)) return std::nullopt;
-  std::ifstream in(fullPath, std::ios::binary);
+  std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
@@ -44,7 +46,9 @@ Files& Files::shared() {
 Files::Files() : assetRoot_(withSlash(QUENZ_ASSET_ROOT)), writablePath_(defaultWritablePath()) {}
 
 void Files::setAssetRoot(const std::string& dir) {
-  assetRoot_ = withSlash(dir);
+  // Kept absolute, so that a full path never reads as relative to the root again.
+  std::error_code error;
+  assetRoot_ = withSlash(fs::absolute(dir, error).lexically_normal().string());
   contentScale_.reset();
 }
 

@@ -20,7 +20,8 @@ class Files {
 
   Files();
 
-  // Sets the asset root (the hosts' --assets); the content scale is read again from it.
+  // Sets the asset root (the hosts' --assets; made absolute against the working
+  // folder); the content scale is read again from it.
   void setAssetRoot(const std::string& dir);
   const std::string& assetRoot() const { return assetRoot_; }
 

@@ -5,9 +5,10 @@
 //
 // Kinds are chosen by file extension (any case); several kinds may share one
 // (.plist: sprite sheets, particle systems, plain lists), and the most recently
-// registered kind that claims the file wins. This module registers .tmx, .tsx,
-// .plist (sheets and plain lists), .png, .jpg and .jpeg itself; other modules
-// add theirs with registerKind() before inspectJson() runs.
+// registered kind that claims the file wins. The content kinds register
+// themselves (.tmx, .tsx, .plist sheets, particle systems and plain lists, .fnt,
+// .png, .jpg, .jpeg); other modules (sound) add theirs with registerKind()
+// before inspectJson() runs.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "engine/content/Plist.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/content/Base64.h"
@@ -61,7 +62,7 @@ class ValueReader {
     std::string text = element.text();
     char* end = nullptr;
     errno = 0;
-    long long value = std::strtoll(text.c_str(), &end, 0);
+    long long value = std::strtoll(text.c_str(), &end, 10);
     if (end == text.c_str() || errno == ERANGE) return fail("bad integer '" + text + "'");
     return PlistValue::makeInteger(value);
   }
@@ -70,7 +71,7 @@ class ValueReader {
     std::string text = element.text();
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return fail("bad real '" + text + "'");
+    if (end == text.c_str() || !std::isfinite(value)) return fail("bad real '" + text + "'");
     return PlistValue::makeReal(value);
   }
 

@@ -24,6 +24,22 @@ std::string firstError() {
   return message;
 }
 
+void silentError(void*, const char*, ...) {}
+
+// Keeps libxml2's own messages (encoding faults bypass the parser options) off
+// standard error while it lives; the loaders log one line of their own instead.
+class SilentLibxml {
+ public:
+  SilentLibxml() : previous_(xmlGenericError), previousContext_(xmlGenericErrorContext) {
+    xmlSetGenericErrorFunc(nullptr, silentError);
+  }
+  ~SilentLibxml() { xmlSetGenericErrorFunc(previousContext_, previous_); }
+
+ private:
+  xmlGenericErrorFunc previous_;
+  void* previousContext_;
+};
+
 }  // namespace
 
 std::string XmlDocument::Element::name() const {
@@ -80,6 +96,7 @@ XmlDocument::~XmlDocument() {
 
 XmlDocument XmlDocument::parse(std::string_view bytes) {
   XmlDocument document;
+  SilentLibxml silent;
   xmlResetLastError();
   constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   xmlDocPtr doc = nullptr;

@@ -1,5 +1,8 @@
 # engine/content: files, XML and property lists, textures, sprite sheets, animations, maps.
 target_sources(stage PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../actions/Animate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Animation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Animations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContentInspectors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
@@ -8,7 +11,9 @@ target_sources(stage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Inspector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Plist.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlistValue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteFrames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Sprites.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Textures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxLayerDecoder.cpp

@@ -12,17 +12,19 @@ constexpr size_t kInitialVertices = 4096;
 }  // namespace
 
 RenderQueue::RenderQueue() {
-  vertices_.resize(kInitialVertices);
-  indices_.resize(kInitialVertices / 4 * 6);
+  grow(kInitialVertices, kInitialVertices / 4 * 6);
   batches_.reserve(64);
 }
 
 void RenderQueue::clear() {
+  ++frame_;
   vertexCount_ = 0;
   indexCount_ = 0;
   batches_.clear();
   clipRects_.clear();
   clipStack_.clear();
+  openClip_ = -1;
+  openBatchClip_ = -2;  // no batch is open
 }
 
 void RenderQueue::grow(size_t vertexCount, size_t indexCount) {
@@ -30,11 +32,50 @@ void RenderQueue::grow(size_t vertexCount, size_t indexCount) {
     vertices_.resize(std::max(vertices_.size() * 2, vertexCount_ + vertexCount));
   if (indexCount_ + indexCount > indices_.size())
     indices_.resize(std::max(indices_.size() * 2, indexCount_ + indexCount));
+  vertexData_ = vertices_.data();
+  vertexCapacity_ = vertices_.size();
+  indexCapacity_ = indices_.size();
+}
+
+void RenderQueue::sealOpenBatch() const {
+  if (batches_.empty()) return;
+  Batch& batch = batches_.back();
+  batch.vertexCount = static_cast<uint32_t>(vertexCount_) - batch.firstVertex;
+  batch.indexCount = static_cast<uint32_t>(indexCount_) - batch.firstIndex;
+}
+
+void RenderQueue::openBatch(const Texture* texture, BlendMode blend) {
+  sealOpenBatch();
+  batches_.push_back({texture, blend, openClip_, static_cast<uint32_t>(vertexCount_), 0,
+                      static_cast<uint32_t>(indexCount_), 0});
+  openTexture_ = texture;
+  openBlend_ = blend;
+  openBatchClip_ = openClip_;
+}
+
+void RenderQueue::writeQuadIndices() {
+  static constexpr uint32_t kPattern[6] = {0, 1, 2, 2, 1, 3};
+  uint32_t base = static_cast<uint32_t>(vertexCount_);
+  for (int i = 0; i < 6; ++i) indices_[indexCount_ + i] = base + kPattern[i];
+  bool inPlace = indexCount_ * 2 == vertexCount_ * 3;
+  if (inPlace && indexCount_ == quadPatternEnd_) {
+    quadPatternEnd_ += 6;
+  } else if (indexCount_ < quadPatternEnd_) {
+    quadPatternEnd_ = indexCount_ / 6 * 6;
+  }
 }
 
 void RenderQueue::addSolidQuad(const Vec2 corners[4], Color color, BlendMode blend) {
   Vertex* quad = addQuad(nullptr, blend);
   for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, color, 0, 0};
+}
+
+void RenderQueue::addRect(const Texture* texture, BlendMode blend, const Affine& t, const Rect& rect, Color color) {
+  Vec2 corners[4] = {t.apply({rect.minX(), rect.minY()}), t.apply({rect.maxX(), rect.minY()}),
+                     t.apply({rect.minX(), rect.maxY()}), t.apply({rect.maxX(), rect.maxY()})};
+  static constexpr float kUV[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+  Vertex* quad = addQuad(texture, blend);
+  for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, color, kUV[i][0], kUV[i][1]};
 }
 
 void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, size_t vertexCount,
@@ -45,9 +86,11 @@ void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Ve
     return;
   }
   grow(vertexCount, indexCount);
-  uint32_t base = joinBatch(texture, blend, static_cast<uint32_t>(vertexCount), static_cast<uint32_t>(indexCount));
-  std::copy(vertices, vertices + vertexCount, vertices_.begin() + static_cast<ptrdiff_t>(vertexCount_));
+  if (texture != openTexture_ || blend != openBlend_ || openClip_ != openBatchClip_) openBatch(texture, blend);
+  std::copy(vertices, vertices + vertexCount, vertexData_ + vertexCount_);
+  uint32_t base = static_cast<uint32_t>(vertexCount_);
   for (size_t i = 0; i < indexCount; ++i) indices_[indexCount_ + i] = base + indices[i];
+  if (indexCount_ < quadPatternEnd_) quadPatternEnd_ = indexCount_ / 6 * 6;
   vertexCount_ += vertexCount;
   indexCount_ += indexCount;
 }
@@ -55,11 +98,14 @@ void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Ve
 void RenderQueue::pushClip(const Rect& rect) {
   Rect clip = clipStack_.empty() ? rect : rect.intersection(clipRects_[clipStack_.back()]);
   clipRects_.push_back(clip);
-  clipStack_.push_back(static_cast<int>(clipRects_.size() - 1));
+  openClip_ = static_cast<int>(clipRects_.size() - 1);
+  clipStack_.push_back(openClip_);
 }
 
 void RenderQueue::popClip() {
-  if (!clipStack_.empty()) clipStack_.pop_back();
+  if (clipStack_.empty()) return;
+  clipStack_.pop_back();
+  openClip_ = clipStack_.empty() ? -1 : clipStack_.back();
 }
 
 }  // namespace stage

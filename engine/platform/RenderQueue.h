@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 
@@ -31,7 +32,8 @@ class RenderQueue {
     Color color;
     float u, v;
   };
-  // A run of triangles drawn in one call. Indices are relative to firstVertex.
+  // A run of triangles drawn in one call. Indices count from the queue's first
+  // vertex; those of the batch lie in [firstVertex, firstVertex + vertexCount).
   struct Batch {
     const Texture* texture;  // null: solid colour
     BlendMode blend;
@@ -44,29 +46,31 @@ class RenderQueue {
 
   // Empties the queue and the clip stack; capacity is kept.
   void clear();
+  // Counts clear() calls, so that what drawing code remembers during one frame can
+  // tell that frame from the next.
+  uint64_t frame() const { return frame_; }
 
   // Appends a quad and returns its four corners to fill, in the order lower-left,
   // lower-right, upper-left, upper-right (SDL's software renderer recognises such
   // axis-aligned quads as rectangles: its fast and exact path). The pointer is
-  // valid until the next append.
+  // valid until the next append. A quad's six indices depend only on its place in
+  // the queue, so a slot that held the same quad last frame is not written again.
   Vertex* addQuad(const Texture* texture, BlendMode blend) {
-    if (vertexCount_ + 4 > vertices_.size() || indexCount_ + 6 > indices_.size()) grow(4, 6);
-    uint32_t base = joinBatch(texture, blend, 4, 6);
-    uint32_t* idx = indices_.data() + indexCount_;
-    idx[0] = base;
-    idx[1] = base + 1;
-    idx[2] = base + 2;
-    idx[3] = base + 2;
-    idx[4] = base + 1;
-    idx[5] = base + 3;
+    if (vertexCount_ + 4 > vertexCapacity_ || indexCount_ + 6 > indexCapacity_) grow(4, 6);
+    if (texture != openTexture_ || blend != openBlend_ || openClip_ != openBatchClip_) openBatch(texture, blend);
+    if (indexCount_ >= quadPatternEnd_ || indexCount_ * 2 != vertexCount_ * 3) writeQuadIndices();
     indexCount_ += 6;
-    Vertex* quad = vertices_.data() + vertexCount_;
+    Vertex* quad = vertexData_ + vertexCount_;
     vertexCount_ += 4;
     return quad;
   }
   // Appends a solid quad given by its four corners (in addQuad() order) in window points.
   void addSolidQuad(const Vec2 corners[4], Color color, BlendMode blend = BlendMode::Alpha);
-  // Appends triangles: vertexCount corners and indexCount indices into them.
+  // Appends a quad over rect (node space, mapped by transform) showing the whole
+  // texture (or a solid colour for null).
+  void addRect(const Texture* texture, BlendMode blend, const Affine& transform, const Rect& rect, Color color);
+  // Appends triangles: vertexCount corners and indexCount indices into them
+  // (counted from the first of these corners).
   void addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, size_t vertexCount,
                     const uint32_t* indices, size_t indexCount);
 
@@ -75,39 +79,46 @@ class RenderQueue {
   // Restores the clip in force before the matching pushClip(); extra pops are ignored.
   void popClip();
   // The rectangle in force, or null when nothing clips.
-  const Rect* currentClip() const { return clipStack_.empty() ? nullptr : &clipRects_[clipStack_.back()]; }
+  const Rect* currentClip() const { return openClip_ < 0 ? nullptr : &clipRects_[static_cast<size_t>(openClip_)]; }
 
-  const Vertex* vertices() const { return vertices_.data(); }
+  const Vertex* vertices() const { return vertexData_; }
   size_t vertexCount() const { return vertexCount_; }
   const uint32_t* indices() const { return indices_.data(); }
   size_t indexCount() const { return indexCount_; }
-  const std::vector<Batch>& batches() const { return batches_; }
+  const std::vector<Batch>& batches() const {
+    sealOpenBatch();
+    return batches_;
+  }
   const std::vector<Rect>& clipRects() const { return clipRects_; }
 
  private:
   // Makes room for at least vertexCount more corners and indexCount more indices.
   void grow(size_t vertexCount, size_t indexCount);
-  // Extends the last batch or starts one; returns the first new vertex's index
-  // relative to the batch.
-  uint32_t joinBatch(const Texture* texture, BlendMode blend, uint32_t vertexCount, uint32_t indexCount) {
-    int clip = clipStack_.empty() ? -1 : clipStack_.back();
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend ||
-        batches_.back().clip != clip) {
-      batches_.push_back({texture, blend, clip, static_cast<uint32_t>(vertexCount_), 0,
-                          static_cast<uint32_t>(indexCount_), 0});
-    }
-    Batch& batch = batches_.back();
-    uint32_t base = batch.vertexCount;
-    batch.vertexCount += vertexCount;
-    batch.indexCount += indexCount;
-    return base;
-  }
+  // Starts a batch for what follows.
+  void openBatch(const Texture* texture, BlendMode blend);
+  // Brings the open batch's counts up to date (appending leaves them behind).
+  void sealOpenBatch() const;
+  // Writes the indices of the quad being appended and keeps track of the slots
+  // that hold the quad pattern at their own place.
+  void writeQuadIndices();
 
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
+  Vertex* vertexData_ = nullptr;
+  size_t vertexCapacity_ = 0;
+  size_t indexCapacity_ = 0;
   size_t vertexCount_ = 0;
   size_t indexCount_ = 0;
-  std::vector<Batch> batches_;
+  // Index slots [0, quadPatternEnd_) hold, six by six, the indices of the quad
+  // whose corners sit at the matching place (slot 6k: corners 4k to 4k + 3).
+  size_t quadPatternEnd_ = 0;
+  uint64_t frame_ = 0;
+  mutable std::vector<Batch> batches_;
+  // The key of the batch open for appending; openClip_ is the clip in force now.
+  const Texture* openTexture_ = nullptr;
+  BlendMode openBlend_ = BlendMode::Alpha;
+  int openBatchClip_ = -2;
+  int openClip_ = -1;
   std::vector<Rect> clipRects_;
   std::vector<int> clipStack_;
 };

@@ -64,7 +64,8 @@ class Renderer {
   bool saveImage(const std::string& path);
 
   // Draws into target until endTarget(): clear(), render() and readPixels() act on
-  // it, with the design rectangle mapped onto the whole target. False (one log line)
+  // it, with the target's own size in points (pixels / pixelsPerPoint) mapped onto
+  // its pixels. False (one log line)
   // when target is not a render target of this renderer or one is already bound.
   virtual bool beginTarget(Texture* target) = 0;
   virtual void endTarget() = 0;

@@ -14,10 +14,6 @@ namespace {
 
 static_assert(sizeof(Color) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
 
-// The white texture's side: large enough that a clipped blit of part of it keeps
-// a source rectangle of whole pixels.
-constexpr int kWhiteSize = 256;
-
 constexpr SDL_BlendMode toSdl(BlendMode blend) {
   return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -26,6 +22,88 @@ SDL_Rect toSdlRect(const Rect& r) {
   int x0 = static_cast<int>(std::lround(r.minX())), y0 = static_cast<int>(std::lround(r.minY()));
   int x1 = static_cast<int>(std::lround(r.maxX())), y1 = static_cast<int>(std::lround(r.maxY()));
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// True when the six indices draw the quad of four consecutive corners in
+// RenderQueue::addQuad() order.
+bool isQuadPattern(const uint32_t* i) {
+  uint32_t b = i[0];
+  return i[1] == b + 1 && i[2] == b + 2 && i[3] == b + 2 && i[4] == b + 1 && i[5] == b + 3;
+}
+
+// How SDL_RenderCopyEx shows a plain rectangle: the source pixels, the rectangle
+// they are scaled to before turning, the clockwise angle and the flips.
+struct QuadCopy {
+  SDL_Rect src;
+  SDL_FRect dst;
+  SDL_FRect bounds;  // what the quad covers
+  double angle = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+// Quarter turns leave rounding dust in the transform; a thousandth of a pixel is none.
+bool nearZero(float a) { return std::fabs(a) < 1e-3f; }
+
+// Which way a texture axis runs on screen: +1 or -1 along x (horizontal) or y.
+struct ScreenAxis {
+  bool horizontal;
+  bool positive;
+};
+
+// The screen direction of a texture axis whose change along the quad's two edges
+// is t1 and t2, the edges being e1 and e2 in pixels; false when it is not along an edge.
+bool axisOnScreen(float t1, float t2, Vec2 e1, Vec2 e2, ScreenAxis* axis) {
+  if (nearZero(t1) == nearZero(t2)) return false;
+  Vec2 along = nearZero(t1) ? e2 / t2 : e1 / t1;
+  if (nearZero(along.x) == nearZero(along.y)) return false;
+  axis->horizontal = nearZero(along.y);
+  axis->positive = axis->horizontal ? along.x > 0 : along.y > 0;
+  return true;
+}
+
+// The texture part of planCopy(): source pixels, angle and flips.
+bool planTexture(const RenderQueue::Vertex* v, Vec2 e1, Vec2 e2, int texWidth, int texHeight, QuadCopy* copy) {
+  auto parallelogram = [](float t0, float t1, float t2, float t3) { return std::fabs(t3 - t1 - t2 + t0) < 1e-6f; };
+  if (!parallelogram(v[0].u, v[1].u, v[2].u, v[3].u) || !parallelogram(v[0].v, v[1].v, v[2].v, v[3].v)) return false;
+  ScreenAxis u, w;
+  if (!axisOnScreen(v[1].u - v[0].u, v[2].u - v[0].u, e1, e2, &u)) return false;
+  if (!axisOnScreen(v[1].v - v[0].v, v[2].v - v[0].v, e1, e2, &w) || w.horizontal == u.horizontal) return false;
+  float u0 = std::min({v[0].u, v[1].u, v[2].u}), u1 = std::max({v[0].u, v[1].u, v[2].u});
+  float v0 = std::min({v[0].v, v[1].v, v[2].v}), v1 = std::max({v[0].v, v[1].v, v[2].v});
+  int sx = static_cast<int>(std::lround(u0 * texWidth)), sy = static_cast<int>(std::lround(v0 * texHeight));
+  copy->src = {sx, sy, static_cast<int>(std::lround(u1 * texWidth)) - sx,
+               static_cast<int>(std::lround(v1 * texHeight)) - sy};
+  if (u.horizontal) {
+    copy->dst = copy->bounds;
+    copy->angle = 0;
+    copy->flip = static_cast<SDL_RendererFlip>((u.positive ? 0 : SDL_FLIP_HORIZONTAL) |
+                                               (w.positive ? 0 : SDL_FLIP_VERTICAL));
+    return true;
+  }
+  // A quarter turn: the source is scaled to the rectangle turned the other way,
+  // then turned about the common centre; +90 degrees sends u down and v left,
+  // -90 sends u up and v right.
+  const SDL_FRect& b = copy->bounds;
+  copy->dst = {b.x + (b.w - b.h) / 2, b.y + (b.h - b.w) / 2, b.h, b.w};
+  copy->angle = u.positive ? 90 : -90;
+  copy->flip = (u.positive == w.positive) ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  return true;
+}
+
+// Plans the quad (corners lower-left, lower-right, upper-left, upper-right; xy in
+// pixels) as one copy: false when it is not an axis-aligned rectangle of one
+// colour whose texture runs along its edges (a solid quad, null texture, needs
+// only the rectangle).
+bool planCopy(const RenderQueue::Vertex* v, const float* xy, const Texture* texture, QuadCopy* copy) {
+  if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
+  Vec2 p0{xy[0], xy[1]}, e1 = Vec2{xy[2], xy[3]} - p0, e2 = Vec2{xy[4], xy[5]} - p0;
+  if (!Vec2{xy[6], xy[7]}.nearlyEquals(p0 + e1 + e2, 1e-3f)) return false;
+  bool edgesAligned = (nearZero(e1.x) || nearZero(e1.y)) && (nearZero(e2.x) || nearZero(e2.y));
+  if (!edgesAligned || nearZero(e1.x) == nearZero(e2.x)) return false;
+  float x0 = std::min({xy[0], xy[2], xy[4]}), x1 = std::max({xy[0], xy[2], xy[4]});
+  float y0 = std::min({xy[1], xy[3], xy[5]}), y1 = std::max({xy[1], xy[3], xy[5]});
+  copy->bounds = {x0, y0, x1 - x0, y1 - y0};
+  return !texture || planTexture(v, e1, e2, texture->getPixelsWide(), texture->getPixelsHigh(), copy);
 }
 
 // A design-space rectangle (y up) in pixels (origin top-left).
@@ -73,15 +151,11 @@ std::unique_ptr<Renderer> SdlRenderer::createForWindow(void* sdlWindow) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, bool software)
-    : renderer_(renderer), surface_(ownedSurface), software_(software) {
-  std::vector<uint8_t> white(kWhiteSize * kWhiteSize * 4, 255);
-  white_ = static_cast<SDL_Texture*>(createNativeTexture(white.data(), kWhiteSize, kWhiteSize, kWhiteSize * 4));
-}
+    : renderer_(renderer), surface_(ownedSurface), software_(software) {}
 
 SdlRenderer::~SdlRenderer() {
   endTarget();
   detachTextures();
-  if (white_) SDL_DestroyTexture(white_);
   SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(surface_);
 }
@@ -95,7 +169,11 @@ Size SdlRenderer::getOutputSize() const {
 
 Renderer::Mapping SdlRenderer::activeMapping() const {
   if (!target_) return mappingFor(getOutputSize());
-  return mappingFor({static_cast<float>(target_->getPixelsWide()), static_cast<float>(target_->getPixelsHigh())});
+  Mapping m;
+  m.scale = target_->getPixelsPerPoint();
+  m.designHeight = target_->getContentSize().height;
+  m.viewport = {0, 0, static_cast<float>(target_->getPixelsWide()), static_cast<float>(target_->getPixelsHigh())};
+  return m;
 }
 
 void SdlRenderer::clear(Color color) {
@@ -135,42 +213,69 @@ bool SdlRenderer::clipFor(const RenderQueue& queue, const RenderQueue::Batch& ba
   return !pixels->size.isEmpty();
 }
 
-const float* SdlRenderer::solidUVsFor(uint32_t vertexCount) {
-  // Corner order of RenderQueue::addQuad(): lower-left, lower-right, upper-left, upper-right.
-  static const float kCorners[8] = {0, 1, 1, 1, 0, 0, 1, 0};
-  size_t have = solidUVs_.size() / 2;
-  if (have < vertexCount) {
-    solidUVs_.resize(static_cast<size_t>(vertexCount) * 2);
-    for (size_t i = have; i < vertexCount; ++i) {
-      solidUVs_[2 * i] = kCorners[2 * (i % 4)];
-      solidUVs_[2 * i + 1] = kCorners[2 * (i % 4) + 1];
-    }
-  }
-  return solidUVs_.data();
+bool SdlRenderer::drawTriangles(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture,
+                                uint32_t first, uint32_t count) {
+  if (count == 0) return true;
+  const RenderQueue::Vertex* v = queue.vertices();
+  int stride = static_cast<int>(sizeof(RenderQueue::Vertex));
+  return SDL_RenderGeometryRaw(renderer_, texture, positions_.data(), 2 * sizeof(float),
+                               reinterpret_cast<const SDL_Color*>(&v->color), stride, texture ? &v->u : nullptr,
+                               stride, static_cast<int>(batch.firstVertex + batch.vertexCount),
+                               queue.indices() + batch.firstIndex + first, static_cast<int>(count), 4) == 0;
 }
 
 bool SdlRenderer::drawBatch(const RenderQueue& queue, const RenderQueue::Batch& batch) {
-  const RenderQueue::Vertex* first = queue.vertices() + batch.firstVertex;
-  int stride = static_cast<int>(sizeof(RenderQueue::Vertex));
   SDL_Texture* texture = nullptr;
-  const float* uv = &first->u;
-  int uvStride = stride;
   if (batch.texture) {
     if (batch.texture->renderer() != this || !batch.texture->nativeHandle()) return false;
     texture = static_cast<SDL_Texture*>(batch.texture->nativeHandle());
-  } else if (batch.blend == BlendMode::Additive) {
-    texture = white_;
-    uv = solidUVsFor(batch.vertexCount);
-    uvStride = 2 * sizeof(float);
-  } else {
-    uv = nullptr;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
   }
-  if (texture) SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
-  return SDL_RenderGeometryRaw(renderer_, texture, positions_.data() + 2 * batch.firstVertex, 2 * sizeof(float),
-                               reinterpret_cast<const SDL_Color*>(&first->color), stride, uv, uvStride,
-                               static_cast<int>(batch.vertexCount), queue.indices() + batch.firstIndex,
-                               static_cast<int>(batch.indexCount), 4) == 0;
+  SDL_SetRenderDrawBlendMode(renderer_, toSdl(batch.blend));
+  if (software_) return drawSoftwareBatch(queue, batch, texture);
+  return drawTriangles(queue, batch, texture, 0, batch.indexCount);
+}
+
+bool SdlRenderer::drawSoftwareBatch(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture) {
+  const uint32_t* indices = queue.indices() + batch.firstIndex;
+  bool ok = true;
+  uint32_t pending = 0;  // first index of the triangles not drawn yet
+  uint32_t i = 0;
+  while (i < batch.indexCount) {
+    if (i + 6 <= batch.indexCount && isQuadPattern(indices + i) && indices[i] >= batch.firstVertex &&
+        indices[i] + 4 <= batch.firstVertex + batch.vertexCount) {
+      ok &= drawTriangles(queue, batch, texture, pending, i - pending);
+      if (!copyQuad(queue, batch, texture, indices[i])) ok &= drawTriangles(queue, batch, texture, i, 6);
+      i += 6;
+      pending = i;
+    } else {
+      i += 3;
+    }
+  }
+  ok &= drawTriangles(queue, batch, texture, pending, batch.indexCount - pending);
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  return ok;
+}
+
+bool SdlRenderer::copyQuad(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture,
+                           uint32_t vertex) {
+  const RenderQueue::Vertex* v = queue.vertices() + vertex;
+  const float* xy = positions_.data() + 2 * vertex;
+  QuadCopy copy;
+  if (!planCopy(v, xy, texture ? batch.texture : nullptr, &copy)) return false;
+  const Color& color = v[0].color;
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    return SDL_RenderFillRectF(renderer_, &copy.bounds) == 0;
+  }
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
+    return SDL_RenderCopyF(renderer_, texture, &copy.src, &copy.bounds) == 0;
+  return SDL_RenderCopyExF(renderer_, texture, &copy.src, &copy.dst, copy.angle, nullptr, copy.flip) == 0;
 }
 
 void SdlRenderer::render(const RenderQueue& queue) {

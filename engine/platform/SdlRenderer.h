@@ -4,9 +4,11 @@
 // software renderer over a memory surface for headless runs and tests. Each batch
 // of a RenderQueue becomes one SDL_RenderGeometryRaw call; positions are mapped
 // from design points to pixels into a scratch array that is reused between frames.
-// Additive solid batches are drawn with a white texture: SDL's software renderer
-// turns untextured rectangles into fills that ignore additive blending, while
-// textured ones keep it.
+// On the software renderer, each axis-aligned quad of one colour is drawn as a
+// copy (or a fill) of its own, with the flips and quarter turns its texture
+// coordinates ask for; only the other geometry goes through SDL_RenderGeometryRaw.
+// SDL's software geometry path guesses rectangles itself but loses flips, quarter
+// turns and additive fills, and its triangles sample textures inexactly.
 #include <memory>
 #include <vector>
 
@@ -47,8 +49,14 @@ class SdlRenderer final : public Renderer {
   // The pixel rectangle a batch may touch; false when it is empty.
   bool clipFor(const RenderQueue& queue, const RenderQueue::Batch& batch, const Mapping& mapping, Rect* pixels) const;
   bool drawBatch(const RenderQueue& queue, const RenderQueue::Batch& batch);
-  // Texture coordinates for a solid batch: each run of four corners spans the white texture.
-  const float* solidUVsFor(uint32_t vertexCount);
+  // Triangles [first, first + count) of the batch's indices through SDL_RenderGeometryRaw.
+  bool drawTriangles(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture,
+                     uint32_t first, uint32_t count);
+  // The software path: quads that are plain rectangles as copies or fills, the rest as triangles.
+  bool drawSoftwareBatch(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture);
+  // Draws the quad whose first corner is vertex as a copy
+  // or fill; false, drawing nothing, when it is not an axis-aligned one-colour quad.
+  bool copyQuad(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture, uint32_t vertex);
   Image readCurrent(int widthPx, int heightPx);
 
   SDL_Renderer* renderer_;
@@ -56,9 +64,7 @@ class SdlRenderer final : public Renderer {
   bool software_;
   Texture* target_ = nullptr;
   Size outputBeforeTarget_;
-  SDL_Texture* white_ = nullptr;
   std::vector<float> positions_;
-  std::vector<float> solidUVs_;
 };
 
 }  // namespace stage

@@ -182,7 +182,9 @@ void ParticleSystem::advance(Particle& p, float dt) {
 
 Vec2 ParticleSystem::drawPosition(const Particle& p, const Affine& inverseTransform) const {
   switch (positionType_) {
-    case PositionType::Free: return inverseTransform.apply(p.start + p.pos);
+    // The birth place is fixed in the world; the flight is in the emitter's own
+    // units, so a scaled run scales its bursts too.
+    case PositionType::Free: return inverseTransform.apply(p.start) + p.pos;
     case PositionType::Relative: return p.start + p.pos - getPosition();
     case PositionType::Grouped: break;
   }

@@ -20,7 +20,9 @@ constexpr float kCornerT[4] = {1, 1, 0, 0};
 int columnsOf(const TmxTileset& tileset, const Texture& texture) {
   if (tileset.columns > 0) return tileset.columns;
   float step = tileset.tileSize.width + tileset.spacing;
-  return std::max(1, static_cast<int>((texture.getContentSize().width - 2 * tileset.margin + tileset.spacing) / step));
+  float columns = (texture.getContentSize().width - 2 * tileset.margin + tileset.spacing) / step;
+  // A hostile file may make the step zero or negative; one column is then as good as any.
+  return step > 0 && columns >= 1 && columns < 65536 ? static_cast<int>(columns) : 1;
 }
 
 }  // namespace

@@ -9,8 +9,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/content/Animations.h"
 #include "engine/content/Files.h"
+#include "engine/content/SpriteFrames.h"
+#include "engine/content/Textures.h"
+#include "engine/content/TmxCache.h"
 #include "engine/core/Log.h"
+#include "engine/core/RefCounted.h"
+#include "engine/platform/Renderer.h"
 
 namespace contenttest {
 
@@ -66,5 +72,25 @@ void expectRefused(Load load, const std::string& label, const std::string& prefi
 inline const bool kFixturesAtUnitScale = (stage::Files::shared().setContentScale(1), true);
 
 inline std::string fixtures() { return std::string(QUENZ_TEST_FIXTURES) + "/content/"; }
+
+// Tests that make textures: a software renderer, the fixture folder as asset
+// root at content scale 1, and every content cache emptied afterwards.
+class ContentFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer_ = stage::Renderer::createSoftware(128, 96);
+    stage::Files::shared().setAssetRoot(fixtures());
+    stage::Files::shared().setContentScale(1);
+  }
+  void TearDown() override {
+    stage::Files::shared().setContentScale(1);
+    stage::TmxCache::shared().clear();
+    stage::SpriteFrames::shared().removeAll();
+    stage::Animations::shared().removeAll();
+    stage::Textures::shared().removeAll();
+    stage::ReleasePool::drain();
+  }
+  std::unique_ptr<stage::Renderer> renderer_;
+};
 
 }  // namespace contenttest

@@ -24,6 +24,18 @@ TEST(Files, ReadsBelowTheAssetRootAndTakesAbsolutePathsAsTheyAre) {
   EXPECT_EQ(files.readBytes(absolute)->size(), 5u);
 }
 
+TEST(Files, ARelativeRootIsTakenFromTheWorkingFolder) {
+  ScratchDir root;
+  std::string file = root.write("assets/a.txt", "x");
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(root.path());
+  Files files;
+  files.setAssetRoot("assets");
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(files.fullPath("a.txt"), file);
+  EXPECT_EQ(files.fullPath(files.fullPath("a.txt")), file);
+}
+
 TEST(Files, MissingFileGivesNothingAndOneLogLine) {
   ScratchDir root;
   Files files;

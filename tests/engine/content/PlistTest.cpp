@@ -36,6 +36,7 @@ TEST(Plist, MissingEntriesAndWrongTypesGiveTheDefault) {
   EXPECT_EQ((*list)["s"].asInt(9), 9);
   EXPECT_EQ((*list)["s"].at(3).asString("x"), "x");
   EXPECT_FALSE((*list)["s"].has("s"));
+  EXPECT_EQ(Plist::parse("<plist><integer>010</integer></plist>")->asInt(), 10);
 }
 
 TEST(Plist, DamagedListsGiveNothingAndOneLogLine) {
@@ -46,6 +47,7 @@ TEST(Plist, DamagedListsGiveNothingAndOneLogLine) {
       "<plist><dict><string>b</string></dict></plist>",       // value without key
       "<plist><integer>twelve</integer></plist>",
       "<plist><real>x</real></plist>",
+      "<plist><real>nan</real></plist>",
       "<plist><data>@@@@</data></plist>",
       "<plist><integer>99999999999999999999999</integer></plist>",
       "<plist><widget/></plist>",

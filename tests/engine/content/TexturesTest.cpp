@@ -8,24 +8,7 @@
 
 using namespace stage;
 
-namespace {
-
-class TexturesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    renderer_ = Renderer::createSoftware(64, 64);
-    Files::shared().setAssetRoot(contenttest::fixtures());
-    Files::shared().setContentScale(1);
-  }
-  void TearDown() override {
-    Files::shared().setContentScale(1);
-    Textures::shared().removeAll();
-    ReleasePool::drain();
-  }
-  std::unique_ptr<Renderer> renderer_;
-};
-
-}  // namespace
+using TexturesTest = contenttest::ContentFixture;
 
 TEST_F(TexturesTest, CachesByFullPathAndDropsOnlyUnusedTextures) {
   Texture* quad = Textures::shared().addImage("images/quad.png");

@@ -13,25 +13,13 @@ using namespace stage;
 
 namespace {
 
-class TileMapTest : public ::testing::Test {
+class TileMapTest : public contenttest::ContentFixture {
  protected:
-  void SetUp() override {
-    renderer_ = Renderer::createSoftware(128, 96);
-    Files::shared().setAssetRoot(contenttest::fixtures());
-    Files::shared().setContentScale(1);
-  }
-  void TearDown() override {
-    Files::shared().setContentScale(1);
-    TmxCache::shared().clear();
-    Textures::shared().removeAll();
-    ReleasePool::drain();
-  }
   RenderQueue drawn(Node* node) {
     RenderQueue queue;
     node->visit(queue, Affine::identity(), true);
     return queue;
   }
-  std::unique_ptr<Renderer> renderer_;
 };
 
 // The corners of the quad at index, in queue order (lower-left, lower-right, upper-left, upper-right).

@@ -16,11 +16,7 @@ namespace {
 // An axis-aligned quad over r with the whole texture (or a solid colour).
 void addRect(RenderQueue& queue, const Texture* texture, Rect r, Color color = kWhite,
              BlendMode blend = BlendMode::Alpha) {
-  RenderQueue::Vertex* q = queue.addQuad(texture, blend);
-  q[0] = {r.minX(), r.minY(), color, 0, 1};
-  q[1] = {r.maxX(), r.minY(), color, 1, 1};
-  q[2] = {r.minX(), r.maxY(), color, 0, 0};
-  q[3] = {r.maxX(), r.maxY(), color, 1, 0};
+  queue.addRect(texture, blend, Affine::identity(), r, color);
 }
 
 class RendererTest : public RenderFixture {};

@@ -3,11 +3,14 @@
 // the offsets the loaders expect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/Files.h"
+#include "engine/content/SpriteSheet.h"
 #include "tools/assetgen/art/Canvas.h"
 #include "tools/assetgen/art/MaxRectsPacker.h"
 #include "tools/assetgen/art/SpriteSheet.h"
@@ -158,6 +161,43 @@ TEST(ArtSheetTest, FramesKeepTheirPixelsThroughPackingAndTurning) {
     EXPECT_EQ(cutBack(texture, placed), trimmedPixels(*placed.frame)) << placed.frame->name;
   }
   EXPECT_GT(turned, 0);
+}
+
+// The engine's sheet reader sees what the writer meant: rectangles, turns,
+// offsets and source sizes in points once the content scale divides them.
+TEST(ArtSheetTest, EngineReaderReadsWrittenSheetsInPoints) {
+  stage::Files::shared().setContentScale(2);
+  SpriteSheet sheet("quenz/t.plist", "quenz/t.png");
+  for (int i = 0; i < 6; ++i) {
+    // Tall and wide pictures, each with a dot off centre.
+    double w = i % 2 ? 8 : 60, h = i % 2 ? 50 : 9;
+    auto picture = std::make_shared<Canvas>(w, h, 2);
+    cairo_rectangle(picture->context(), 1, 2, w / 2, h / 3);
+    cairo_set_source_rgb(picture->context(), 0, 1, 0);
+    cairo_fill(picture->context());
+    sheet.add("p" + std::to_string(i) + ".png", picture);
+  }
+  SpriteSheet::Layout layout = sheet.layout(4096);
+  auto read = stage::SpriteSheet::parse(sheet.propertyList(layout), "quenz/t.plist");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->format, 2);
+  EXPECT_EQ(read->texturePath, "quenz/t.png");
+  ASSERT_EQ(read->frames.size(), layout.frames.size());
+  for (const SpriteSheet::Placed& placed : layout.frames) {
+    auto found = std::find_if(read->frames.begin(), read->frames.end(),
+                              [&](const stage::SheetFrame& f) { return f.name == placed.frame->name; });
+    ASSERT_NE(found, read->frames.end()) << placed.frame->name;
+    const SpriteSheet::PixelRect& trim = placed.frame->trim;
+    EXPECT_EQ(found->rotated, placed.rotated);
+    EXPECT_FLOAT_EQ(found->rect.origin.x, placed.x / 2.0f);
+    EXPECT_FLOAT_EQ(found->rect.size.width, trim.w / 2.0f);
+    EXPECT_FLOAT_EQ(found->rect.size.height, trim.h / 2.0f);
+    EXPECT_FLOAT_EQ(found->originalSize.width, float(placed.frame->picture->width()));
+    EXPECT_FLOAT_EQ(found->originalSize.height, float(placed.frame->picture->height()));
+    // The dot sits up and to the left of the centre: offset x < 0, y > 0.
+    EXPECT_LT(found->offset.x, 0);
+    EXPECT_GT(found->offset.y, 0);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/Files.h"
 #include "tools/assetgen/check/DocumentCheck.h"
 #include "tools/assetgen/data/ConfigDocuments.h"
 
@@ -34,7 +35,8 @@ class DataDocumentsTest : public testing::Test {
 
   std::vector<std::string> documentProblems() {
     CheckReport report;
-    DocumentCheck check(root_, report);
+    stage::Files::shared().setAssetRoot(root_.string());
+    DocumentCheck check(report);
     check.settings();
     check.strings();
     check.soundTable();

@@ -66,7 +66,7 @@ void wing(cairo_t* cr, double x, double y, double span, double flap, Rgb colour,
 // A round jelly that waddles: it squashes and stretches with each step.
 void drawWalker(cairo_t* cr, double t, double squash) {
   double step = std::sin(t * kTwoPi);
-  double w = 21 * (1 + 0.06 * step) / squash, h = 19 * (1 - 0.06 * step) * squash;
+  double w = 21 * (1 + 0.06 * step) * (1 + 0.4 * (1 - squash)), h = 19 * (1 - 0.06 * step) * squash;
   dropShadow(cr, 24, 44, 18, 3);
   for (int foot = 0; foot < 2; ++foot) {
     double lift = std::max(0.0, (foot == 0 ? step : -step)) * 3;
@@ -76,8 +76,20 @@ void drawWalker(cairo_t* cr, double t, double squash) {
   ellipse(cr, 24, 41 - h, w, h);
   shadeRadial(cr, palette::kFriendly);
   gloss(cr, 18, 41 - h * 1.55, w * 0.45, h * 0.28);
-  eye(cr, 26, 38 - h, 4.5, false);
-  eye(cr, 36, 38 - h, 4.0, false);
+  if (squash < 0.9) {
+    // Flattened: dizzy crosses for eyes.
+    for (double x : {26.0, 36.0}) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 3, 38 - h - 3);
+      cairo_line_to(cr, x + 3, 38 - h + 3);
+      cairo_move_to(cr, x + 3, 38 - h - 3);
+      cairo_line_to(cr, x - 3, 38 - h + 3);
+      outline(cr, 1.8);
+    }
+  } else {
+    eye(cr, 26, 38 - h, 4.5, false);
+    eye(cr, 36, 38 - h, 4.0, false);
+  }
   cairo_new_path(cr);
   cairo_arc(cr, 33, 44 - h * 0.8, 3.5, 0.1 * M_PI, 0.9 * M_PI);
   outline(cr, 1.3);
@@ -177,7 +189,7 @@ void drawBat(cairo_t* cr, double t) {
 
 // An explosion rising from its bottom centre (the sprite's anchor is there).
 void drawBlast(cairo_t* cr, double t, double w, double h, Rgb core) {
-  double grow = std::sin(std::min(1.0, t * 1.6) * M_PI * 0.5);
+  double grow = 0.3 + 0.7 * std::sin(std::min(1.0, t * 1.6) * M_PI * 0.5);
   double fade = t < 0.6 ? 1 : 1 - (t - 0.6) / 0.4;
   glow(cr, w / 2, h * 0.6, w * 0.5 * grow, core, 0.8 * fade);
   for (int puff = 0; puff < 7; ++puff) {
@@ -248,9 +260,10 @@ void drawVolcano(cairo_t* cr, double t, double lunge) {
   constexpr double kW = 270, kH = 300;
   double breathe = std::sin(t * kTwoPi) * 3;
   cairo_save(cr);
-  cairo_translate(cr, 131, kH);
-  cairo_rotate(cr, -lunge * 0.25);
-  cairo_translate(cr, -131, -kH);
+  // The lunge leans the mountain towards the hero (left), its base kept on the ground.
+  cairo_matrix_t lean;
+  cairo_matrix_init(&lean, 1, 0, lunge * 0.3, 1, -lunge * 0.3 * kH, 0);
+  cairo_transform(cr, &lean);
   dropShadow(cr, 135, kH - 6, 120, 8);
   // Arms.
   for (int side = 0; side < 2; ++side) {
@@ -260,7 +273,8 @@ void drawVolcano(cairo_t* cr, double t, double lunge) {
     shade(cr, rgb(0x7a5a48));
   }
   polygon(cr, {{14, kH - 8}, {70, 110}, {104, 44 - breathe}, {158, 44 - breathe}, {196, 110}, {kW - 10, kH - 8}});
-  shade(cr, rgb(0x8e6650), 2.5);
+  shade(cr, rgb(0xa0603a), 2.5);
+  glow(cr, 131, 60, 90, rgb(0xff7a1a), 0.35);
   // Lava veins and the warning glow of the peak.
   for (int vein = 0; vein < 4; ++vein) {
     double x = 96 + vein * 22;

@@ -7,6 +7,7 @@
 //   Skills          role 2 tornado, role 3 dart, role 4 shockwave, iron skin, ice body
 //   God form        godrun, godtail, eatgodrole.png
 //   Pictures        portraits, names, intros, unlock notes, seated heroes, frozen previews
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -197,8 +198,8 @@ HeroPose throwPose(double t) {
 HeroPose slamPose(double t) {
   HeroPose pose;
   double up = std::sin(std::min(1.0, t * 1.4) * M_PI);
-  pose.rise = 10 * up - (t > 0.7 ? 4 : 0);
-  pose.lean = t > 0.7 ? 30 : 0;
+  pose.rise = 5 * up - (t > 0.7 ? 4 : 0);
+  pose.lean = t > 0.7 ? 18 : 0;
   pose.hipFront = 30 * up + (t > 0.7 ? 50 : 0);
   pose.kneeFront = 40 * up + (t > 0.7 ? 80 : 0);
   pose.hipBack = -20 * up + (t > 0.7 ? 30 : 0);
@@ -248,7 +249,14 @@ void addRoll(ArtBook& book, const HeroRig& rig, const std::string& name, int fir
   std::vector<Canvas> frames;
   for (int i = 0; i < count; ++i) {
     Canvas canvas = book.canvas(kFrameW, kFrameH);
-    rig.draw(canvas.context(), kFrameW / 2, kFrameH - 2, rollPose(double(first + i) / total));
+    cairo_t* cr = canvas.context();
+    double u = double(first + i) / total;
+    // The tucked, turning hero shrinks a little so its whole turn fits the frame.
+    double shrink = 1 - 0.2 * std::min(1.0, std::max(0.0, (u - 0.22) * 4));
+    cairo_translate(cr, kFrameW / 2, kFrameH * 0.5);
+    cairo_scale(cr, shrink, shrink);
+    cairo_translate(cr, -kFrameW / 2, -kFrameH * 0.5);
+    rig.draw(cr, kFrameW / 2, kFrameH - 2, rollPose(u));
     frames.push_back(std::move(canvas));
   }
   book.animation(kGameSheet, {"quenz/role/", name, 0.04, 1}, std::move(frames));
@@ -367,30 +375,23 @@ void addShockwave(ArtBook& book) {
 }
 
 void addIronSkin(ArtBook& book) {
-  std::vector<Canvas> frames;
-  for (int i = 0; i < 6; ++i) {
-    double t = i / 6.0;
-    Canvas canvas = book.canvas(64, 64);
-    cairo_t* cr = canvas.context();
-    glow(cr, 32, 32, 31, rgb(0xbfd8ff), 0.5);
+  book.animation(kGameSheet, {"quenz/role/", "ironskin", 0.08, -1}, book.frames(6, 64, 64, [](cairo_t* cr, double t) {
+    glow(cr, 32, 32, 31, rgb(0x9fc8ff), 0.55);
     cairo_arc(cr, 32, 32, 26, 0, kTwoPi);
-    setColour(cr, rgb(0xd8e8ff), 0.25);
-    cairo_fill_preserve(cr);
-    setColour(cr, rgb(0x6f8fc8), 0.9);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    // Hexagon plates turning slowly round the shield.
-    for (int plate = 0; plate < 6; ++plate) {
-      double a = plate * M_PI / 3 + t * M_PI / 3;
-      double x = 32 + std::cos(a) * 20, y = 32 + std::sin(a) * 20;
-      star(cr, x, y, 5, 5, 3, a);
-      setColour(cr, {1, 1, 1}, 0.35);
-      cairo_fill(cr);
+    setColour(cr, rgb(0xd8e8ff), 0.3);
+    cairo_fill(cr);
+    // Steel plates turning round the shield, lit from the upper left.
+    for (int plate = 0; plate < 8; ++plate) {
+      double a = plate * M_PI / 4 + t * M_PI / 4;
+      cairo_new_path(cr);
+      cairo_arc(cr, 32, 32, 27, a + 0.08, a + M_PI / 4 - 0.08);
+      cairo_arc_negative(cr, 32, 32, 21, a + M_PI / 4 - 0.08, a + 0.08);
+      cairo_close_path(cr);
+      double lit = 0.5 + 0.5 * std::cos(a + M_PI / 8 + M_PI * 0.75);
+      shadeFlat(cr, mix(rgb(0x6f8fc8), rgb(0xeaf2ff), lit), 1.1);
     }
     gloss(cr, 24, 18, 12, 6, 0.6);
-    frames.push_back(std::move(canvas));
-  }
-  book.animation(kGameSheet, {"quenz/role/", "ironskin", 0.08, -1}, std::move(frames));
+  }));
 }
 
 // ============================================================================ God form
@@ -454,7 +455,7 @@ void addPortrait(ArtBook& book, const HeroRig& rig, int role) {
   cairo_clip(cr);
   HeroPose pose;
   pose.face = Face::Happy;
-  rig.drawHead(cr, 58, role == 3 ? 78 : 68, 3.0, pose);
+  rig.drawHead(cr, 57, role == 3 ? 76 : 70, 2.5, pose);
   cairo_restore(cr);
   cairo_new_path(cr);
   cairo_arc(cr, 60, 60, 54, 0, kTwoPi);
@@ -479,18 +480,18 @@ void addIntro(ArtBook& book, const HeroRig& rig, int role) {
       {"星光飞镖", "Star Dart", "远程击败敌人", "hits from afar"},
       {"震地拳", "Ground Slam", "震碎前方敌人", "shakes foes off"},
   };
-  Canvas canvas = book.canvas(170, 200);
+  Canvas canvas = book.canvas(128, 190);
   cairo_t* cr = canvas.context();
-  roundedRect(cr, 4, 4, 162, 192, 16);
+  roundedRect(cr, 4, 4, 120, 182, 16);
   setColour(cr, palette::kUiPanel, 0.92);
   cairo_fill_preserve(cr);
   setColour(cr, rig.colour());
   cairo_set_line_width(cr, 3.5);
   cairo_stroke_preserve(cr);
   outline(cr, 1.2);
-  caption(cr, kRoleNames[role - 1][0], kRoleNames[role - 1][1], 85, 38, 30, rig.colour());
-  caption(cr, kSkills[role - 1][0], kSkills[role - 1][1], 85, 100, 22, palette::kUiButton);
-  caption(cr, kSkills[role - 1][2], kSkills[role - 1][3], 85, 156, 18, palette::kFriendly);
+  caption(cr, kRoleNames[role - 1][0], kRoleNames[role - 1][1], 64, 36, 28, rig.colour());
+  caption(cr, kSkills[role - 1][0], kSkills[role - 1][1], 64, 96, 20, palette::kUiButton);
+  caption(cr, kSkills[role - 1][2], kSkills[role - 1][3], 64, 150, 16, palette::kFriendly);
   book.image("quenz/menu/role" + std::to_string(role) + "_intro.png", canvas);
 }
 
@@ -513,34 +514,30 @@ void drawStump(cairo_t* cr, double cx, double top, double width) {
   outline(cr, 0.8);
 }
 
+// The seated hero on a stump. Role 1 comes as a body and a separate bobbing
+// head: the finish page hangs the head 18 points right of the body's middle with
+// its bottom 100 points below the body picture's top, where the neck is drawn.
 void addSeated(ArtBook& book, const HeroRig& rig, int role) {
-  constexpr double kScale = 1.7;
+  constexpr double kScale = 1.7, kW = 140, kH = 184;
   auto draw = [&](cairo_t* cr, const HeroPose& pose) {
-    dropShadow(cr, 70, 148, 50, 7);
-    drawStump(cr, 66, 116, 58);
+    dropShadow(cr, 88, kH - 6, 50, 7);
+    drawStump(cr, 86, kH - 36, 58);
     cairo_save(cr);
     cairo_scale(cr, kScale, kScale);
-    rig.draw(cr, 64 / kScale, 130 / kScale, pose);
+    rig.draw(cr, 84 / kScale, (kH - 22) / kScale, pose);
     cairo_restore(cr);
   };
   if (role == 1) {
-    Canvas body = book.canvas(140, 152);
     HeroPose pose = sitPose(0);
     pose.showHead = false;
-    draw(body.context(), pose);
-    book.image("quenz/finish/role1sit_body.png", body);
-    Canvas head = book.canvas(64, 64);
-    rig.drawHead(head.context(), 32, 38, 1.7, sitPose(0));
-    book.image("quenz/finish/role1sit_head.png", head);
+    book.image("quenz/finish/role1sit_body.png", book.picture(kW, kH, [&](cairo_t* cr) { draw(cr, pose); }));
+    book.image("quenz/finish/role1sit_head.png", book.picture(64, 64, [&](cairo_t* cr) {
+      rig.drawHead(cr, 32, 43, kScale, sitPose(0));
+    }));
     return;
   }
-  std::vector<Canvas> frames;
-  for (int i = 0; i < 8; ++i) {
-    Canvas canvas = book.canvas(140, 152);
-    draw(canvas.context(), sitPose(i / 8.0));
-    frames.push_back(std::move(canvas));
-  }
-  book.animation(kBossSheet, {"quenz/anim/", "role" + std::to_string(role) + "_sit", 0.15, -1}, std::move(frames));
+  book.animation(kBossSheet, {"quenz/anim/", "role" + std::to_string(role) + "_sit", 0.15, -1},
+                 book.frames(8, kW, kH, [&](cairo_t* cr, double t) { draw(cr, sitPose(t)); }));
 }
 
 void addFrozenPreview(ArtBook& book, const HeroRig& rig, int role) {

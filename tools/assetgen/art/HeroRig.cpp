@@ -30,7 +30,7 @@ HeroRig::HeroRig(int role) : role_(role) {
       look_ = {palette::kRole2, rgb(0xe8433a), rgb(0xffd9b0), rgb(0x1f3f8f), rgb(0x23347a), rgb(0x2a2a48), 5.5, 1.12, 17};
       break;
     case 3:
-      look_ = {palette::kRole3, rgb(0xffcc33), rgb(0xffe0c0), rgb(0x6a2fb0), rgb(0x4a2a80), rgb(0x6b3a1a), 5.5, 0.95, 22};
+      look_ = {palette::kRole3, rgb(0xffcc33), rgb(0xffe0c0), rgb(0x6a2fb0), rgb(0x4a2a80), rgb(0x6b3a1a), 5.5, 0.86, 22};
       break;
     case 4:
       look_ = {palette::kRole4, rgb(0xffa934), rgb(0xf5c9a0), rgb(0xc8d4e0), rgb(0x1f7f70), rgb(0x3a3a50), 7.5, 0.82, 27};
@@ -263,11 +263,11 @@ void HeroRig::drawHair(cairo_t* cr, double r, const HeroPose& pose) const {
       shade(cr, look_.hair);
       cairo_new_path(cr);
       cairo_move_to(cr, -r * 0.85, -r * 0.6);
-      cairo_curve_to(cr, -r * 0.5, -r * 1.5, -r * 0.3, -r * 2.1, -r * 0.9 + sway, -r * 2.35);
-      cairo_curve_to(cr, r * 0.1, -r * 2.0, r * 0.6, -r * 1.4, r * 0.85, -r * 0.6);
+      cairo_curve_to(cr, -r * 0.6, -r * 1.2, -r * 0.6, -r * 1.5, -r * 1.45 + sway, -r * 1.6);
+      cairo_curve_to(cr, -r * 0.2, -r * 1.75, r * 0.6, -r * 1.4, r * 0.85, -r * 0.6);
       cairo_close_path(cr);
       shade(cr, look_.hair);
-      star(cr, r * 0.05, -r * 1.15, 3.8, 1.7, 5);
+      star(cr, r * 0.05, -r * 1.0, 3.6, 1.6, 5);
       shadeFlat(cr, look_.trim, 0.9);
       break;
     }
@@ -275,16 +275,16 @@ void HeroRig::drawHair(cairo_t* cr, double r, const HeroPose& pose) const {
       // Round helmet with a visor band and an antenna.
       double wobble = std::sin(pose.flutter) * 2;
       cairo_new_path(cr);
-      cairo_move_to(cr, -r * 0.1, -r * 1.0);
-      cairo_line_to(cr, -r * 0.3 + wobble, -r * 1.55);
+      cairo_move_to(cr, -r * 0.1, -r * 1.3);
+      cairo_line_to(cr, -r * 0.3 + wobble, -r * 1.75);
       outline(cr, 1.8);
-      cairo_arc(cr, -r * 0.3 + wobble, -r * 1.6, 2.6, 0, 2 * M_PI);
+      cairo_arc(cr, -r * 0.3 + wobble, -r * 1.8, 2.6, 0, 2 * M_PI);
       shadeRadial(cr, palette::kDanger, 1.1);
       cairo_new_path(cr);
-      cairo_arc(cr, 0, -r * 0.05, r * 1.1, M_PI, 2 * M_PI);
+      cairo_arc(cr, 0, -r * 0.42, r * 1.1, M_PI, 2 * M_PI);
       cairo_close_path(cr);
       shadeRadial(cr, look_.hair);
-      cairo_rectangle(cr, -r * 1.1, -r * 0.2, r * 2.2, r * 0.28);
+      cairo_rectangle(cr, -r * 1.1, -r * 0.56, r * 2.2, r * 0.26);
       shadeFlat(cr, look_.trim, 1);
       break;
     }
@@ -330,7 +330,7 @@ void HeroRig::draw(cairo_t* cr, double x, double y, const HeroPose& pose) const 
   cairo_translate(cr, x, y);
   // A spinning hero turns about its middle, which moves to the frame's centre
   // as the turn grows, so a tucked somersault stays inside the frame.
-  double middle = hipY - 6;
+  double middle = hipY - 12;
   double centring = std::min(1.0, std::abs(pose.spin) / 45);
   cairo_translate(cr, 0, middle + (-kHeight * 0.53 - middle) * centring);
   cairo_rotate(cr, pose.spin * kDeg);

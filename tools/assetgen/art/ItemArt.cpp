@@ -68,17 +68,24 @@ void sawBlade(cairo_t* cr, double cx, double cy, double r, double turn) {
   }
 }
 
-// A fireball flying left: a spiky head and a flame tail to the right.
+// A fireball flying left: a spiky head and a flickering flame tail to the right.
 void fireball(cairo_t* cr, double t, double w, double h) {
-  double cy = h / 2, head = h * 0.36;
-  for (int tongue = 0; tongue < 4; ++tongue) {
-    double wave = std::sin(t * kTwoPi + tongue) * h * 0.08;
-    polygon(cr, {{head * 1.4, cy - head * 0.9 + tongue * head * 0.5}, {w - 2 - tongue * 5, cy + wave + (tongue - 1.5) * 4},
-                 {head * 1.4, cy - head * 0.3 + tongue * head * 0.5}});
-    shade(cr, tongue % 2 ? rgb(0xff7a1a) : rgb(0xffb02a), 1);
+  double cy = h / 2, head = h * 0.36, hx = head * 1.3;
+  for (int layer = 0; layer < 3; ++layer) {
+    double spread = head * (1.05 - layer * 0.3), length = w - 2 - hx - layer * 8;
+    double flick = std::sin(t * kTwoPi + layer) * h * 0.07;
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx, cy - spread);
+    cairo_curve_to(cr, hx + length * 0.4, cy - spread * 1.1 + flick, hx + length * 0.7, cy - spread * 0.5 - flick,
+                   hx + length, cy + flick);
+    cairo_curve_to(cr, hx + length * 0.7, cy + spread * 0.5 - flick, hx + length * 0.4, cy + spread * 1.1 + flick,
+                   hx, cy + spread);
+    cairo_close_path(cr);
+    const Rgb colours[] = {palette::kDanger, rgb(0xff8a2a), rgb(0xffd23a)};
+    shade(cr, colours[layer], layer == 0 ? 1.4 : 0);
   }
-  warningRim(cr, head * 1.3, cy, head * 1.05, 9, t * kTwoPi / 9);
-  cairo_arc(cr, head * 1.3, cy, head * 0.6, 0, kTwoPi);
+  warningRim(cr, hx, cy, head * 1.05, 9, t * kTwoPi / 9);
+  cairo_arc(cr, hx, cy, head * 0.6, 0, kTwoPi);
   shadeRadial(cr, rgb(0xfff08a), 1);
 }
 
@@ -226,18 +233,23 @@ void goldRocket(cairo_t* cr, double x, double y, double size) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, size, size);
-  // Body pointing right, fins behind, the hero riding on top.
+  // Body pointing right, fins behind, the hero crouched on top, leaning into the wind.
   HeroRig hero(1);
   HeroPose ride;
-  ride.lean = 20;
-  ride.hipFront = 80;
-  ride.kneeFront = 90;
+  ride.lean = 24;
+  ride.rise = -8;
+  ride.hipFront = 85;
+  ride.kneeFront = 100;
   ride.hipBack = 70;
-  ride.kneeBack = 80;
-  ride.shoulderFront = 100;
+  ride.kneeBack = 95;
+  ride.shoulderFront = 95;
   ride.elbowFront = 10;
+  ride.shoulderBack = 60;
   ride.face = Face::Shout;
-  hero.draw(cr, 4, -4, ride);
+  cairo_save(cr);
+  cairo_scale(cr, 0.75, 0.75);
+  hero.draw(cr, 0, -8, ride);
+  cairo_restore(cr);
   polygon(cr, {{-30, -6}, {-40, -20}, {-20, -8}});
   shade(cr, palette::kDanger, 1.2);
   polygon(cr, {{-30, 6}, {-40, 20}, {-20, 8}});
@@ -288,7 +300,7 @@ void addDashForms(ArtBook& book) {
   }));
   book.image("quenz/role/eatgoldrole.png", book.picture(260, 200, [](cairo_t* cr) {
     glow(cr, 130, 110, 110, palette::kGold, 0.7);
-    goldRocket(cr, 130, 128, 2.6);
+    goldRocket(cr, 130, 150, 2.4);
   }));
   book.image("quenz/role/bigwheel.png", book.picture(200, 200, [](cairo_t* cr) {
     glow(cr, 100, 100, 99, palette::kDanger, 0.4);
@@ -305,8 +317,8 @@ void addDashForms(ArtBook& book) {
     pose.elbowFront = 80;
     pose.face = Face::Determined;
     cairo_save(cr);
-    cairo_scale(cr, 1.3, 1.3);
-    hero.draw(cr, 100 / 1.3, 150 / 1.3, pose);
+    cairo_scale(cr, 1.55, 1.55);
+    hero.draw(cr, 100 / 1.55, 154 / 1.55, pose);
     cairo_restore(cr);
   }));
 }

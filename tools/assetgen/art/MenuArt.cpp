@@ -96,7 +96,7 @@ void logo(cairo_t* cr, double w) {
   const char* const letters[] = {"Q", "u", "e", "n", "z", " ", "R", "u", "n"};
   const Rgb colours[] = {palette::kRole1, palette::kGold, palette::kFriendly, palette::kRole2, palette::kRole3,
                          {1, 1, 1}, palette::kDanger, palette::kUiButton, palette::kRole4};
-  double size = 76, total = 0;
+  double size = 64, total = 0;
   for (const char* letter : letters) total += textWidth(cr, letter, size) * 0.95;
   // Shrink the letters until the word fits with room for the outline.
   size *= std::min(1.0, (w - 30) / total);
@@ -104,21 +104,21 @@ void logo(cairo_t* cr, double w) {
   for (int i = 0; i < 9; ++i) {
     double advance = textWidth(cr, letters[i], size) * 0.95;
     cairo_save(cr);
-    cairo_translate(cr, x + advance / 2, 92 + (i % 2 ? 6 : -4));
+    cairo_translate(cr, x + advance / 2, 66 + (i % 2 ? 4 : -3));
     cairo_rotate(cr, (i % 2 ? 0.06 : -0.07));
     text(cr, letters[i], 0, 0, size, colours[i]);
     cairo_restore(cr);
     x += advance;
   }
   // Ribbon with the Chinese name.
-  double rw = 250, rx = (w - rw) / 2;
-  polygon(cr, {{rx - 26, 114}, {rx + 6, 114}, {rx + 6, 150}, {rx - 26, 150}, {rx - 14, 132}});
+  double rw = 210, rx = (w - rw) / 2;
+  polygon(cr, {{rx - 24, 82}, {rx + 6, 82}, {rx + 6, 110}, {rx - 24, 110}, {rx - 13, 96}});
   shade(cr, darker(palette::kUiButtonRed, 0.2), 1.8);
-  polygon(cr, {{rx + rw + 26, 114}, {rx + rw - 6, 114}, {rx + rw - 6, 150}, {rx + rw + 26, 150}, {rx + rw + 14, 132}});
+  polygon(cr, {{rx + rw + 24, 82}, {rx + rw - 6, 82}, {rx + rw - 6, 110}, {rx + rw + 24, 110}, {rx + rw + 13, 96}});
   shade(cr, darker(palette::kUiButtonRed, 0.2), 1.8);
-  roundedRect(cr, rx, 106, rw, 40, 8);
+  roundedRect(cr, rx, 76, rw, 30, 8);
   shade(cr, palette::kUiButtonRed, 2);
-  text(cr, "昆兹快跑", w / 2, 138, 30, palette::kGold);
+  text(cr, "昆兹快跑", w / 2, 100, 23, palette::kGold);
 }
 
 // ============================================================================ Loading
@@ -191,12 +191,13 @@ Canvas statPanel(const ArtBook& book, const char* chinese, const char* english, 
 }
 
 void addMenuPanels(ArtBook& book) {
-  book.image("quenz/menu/rolepanel.png", book.picture(380, 270, [](cairo_t* cr) {
-    panel(cr, 2, 2, 376, 266, rgb(0xfff8e6), palette::kUiPanelEdge);
-    glow(cr, 240, 150, 120, {1, 1, 0.8}, 0.7);
-    ellipse(cr, 240, 232, 90, 16);
+  // The gallery hero stands at its middle, 40 points above the bottom; the intro card fills the left.
+  book.image("quenz/menu/rolepanel.png", book.picture(380, 240, [](cairo_t* cr) {
+    panel(cr, 2, 2, 376, 236, rgb(0xfff8e6), palette::kUiPanelEdge);
+    glow(cr, 190, 130, 110, {1, 1, 0.8}, 0.7);
+    ellipse(cr, 196, 200, 86, 14);
     shade(cr, palette::kGrass, 1.6);
-    ellipse(cr, 240, 228, 70, 9);
+    ellipse(cr, 196, 197, 66, 8);
     setColour(cr, lighter(palette::kGrass, 0.4), 0.7);
     cairo_fill(cr);
   }));
@@ -240,7 +241,7 @@ void addMenuPanels(ArtBook& book) {
     text(cr, "Lv", 170, 46, 12, palette::kGold);
   }));
   book.image("quenz/menu/bg.jpg", meadow(book, 1200, 640));
-  book.image("quenz/menu/titlelogo.png", book.picture(440, 160, [](cairo_t* cr) { logo(cr, 440); }));
+  book.image("quenz/menu/titlelogo.png", book.picture(420, 112, [](cairo_t* cr) { logo(cr, 420); }));
 }
 
 // ============================================================================ Splash
@@ -273,7 +274,7 @@ void addSplash(ArtBook& book) {
     polygon(cr, {{30, 30}, {18 - flap * 4, 8 + flap * 20}, {44, 28}});
     shade(cr, lighter(palette::kRole2, 0.3), 1.4);
   }));
-  book.frame(kSplashSheet, "splashlogo.png", book.picture(440, 160, [](cairo_t* cr) { logo(cr, 440); }));
+  book.frame(kSplashSheet, "splashlogo.png", book.picture(420, 112, [](cairo_t* cr) { logo(cr, 420); }));
 }
 
 }  // namespace

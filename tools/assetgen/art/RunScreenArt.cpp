@@ -97,15 +97,15 @@ void addHeadUpPanel(ArtBook& book) {
 void addStartPage(ArtBook& book) {
   constexpr double kW = 296, kH = 310, kCx = 133, kCy = kH - 149;
   book.image("quenz/startpage/startbg.png", book.picture(kW, kH, [=](cairo_t* cr) {
-    cairo_arc(cr, kCx, kCy, 140, 0, kTwoPi);
+    cairo_arc(cr, kCx, kCy, 128, 0, kTwoPi);
     shadeRadial(cr, rgb(0x5a4a6a), 3);
     // Zones: red at the bottom rising through orange to gold at the top.
     for (int segment = 0; segment < 36; ++segment) {
       double from = segment * kTwoPi / 36, to = (segment + 1) * kTwoPi / 36;
       double upness = 0.5 - 0.5 * std::cos((from + to) / 2 + M_PI / 2 + M_PI / 2);
       cairo_new_path(cr);
-      cairo_arc(cr, kCx, kCy, 128, from - M_PI / 2, to - M_PI / 2);
-      cairo_arc_negative(cr, kCx, kCy, 78, to - M_PI / 2, from - M_PI / 2);
+      cairo_arc(cr, kCx, kCy, 118, from - M_PI / 2, to - M_PI / 2);
+      cairo_arc_negative(cr, kCx, kCy, 72, to - M_PI / 2, from - M_PI / 2);
       cairo_close_path(cr);
       Rgb colour = upness > 0.9 ? palette::kGold : mix(palette::kDanger, palette::kUiButton, upness);
       setColour(cr, colour);
@@ -115,19 +115,20 @@ void addStartPage(ArtBook& book) {
       cairo_stroke(cr);
     }
     cairo_new_path(cr);
-    cairo_arc(cr, kCx, kCy, 128, 0, kTwoPi);
+    cairo_arc(cr, kCx, kCy, 118, 0, kTwoPi);
     outline(cr, 2);
-    star(cr, kCx, kCy - 104, 16, 7, 5);
+    star(cr, kCx, kCy - 96, 15, 6.5, 5);
     shade(cr, rgb(0xfff08a), 1.6);
-    text(cr, "MAX", kCx, kCy - 82, 12, {1, 1, 1});
-    text(cr, "x1", kCx - 100, kCy + 6, 16, {1, 1, 1});
-    text(cr, "x1", kCx + 100, kCy + 6, 16, {1, 1, 1});
+    text(cr, "MAX", kCx, kCy - 76, 11, {1, 1, 1});
+    text(cr, "x0.5", kCx - 95, kCy + 5, 13, {1, 1, 1});
+    text(cr, "x0.5", kCx + 95, kCy + 5, 13, {1, 1, 1});
+    text(cr, "x0.2", kCx, kCy + 102, 13, {1, 1, 1});
     gloss(cr, kCx - 40, kCy - 90, 60, 22, 0.3);
-    caption(cr, "点击开始", "TAP TO GO", kW / 2 + 8, kH - 8, 16, {1, 1, 1});
+    caption(cr, "点击开始", "TAP TO GO", kCx, kH - 16, 15, {1, 1, 1});
   }));
   // The needle hangs from its top centre, the pivot.
-  book.image("quenz/startpage/starthand.png", book.picture(26, 132, [](cairo_t* cr) {
-    polygon(cr, {{13, 2}, {23, 20}, {15, 128}, {11, 128}, {3, 20}});
+  book.image("quenz/startpage/starthand.png", book.picture(26, 116, [](cairo_t* cr) {
+    polygon(cr, {{13, 2}, {23, 20}, {15, 112}, {11, 112}, {3, 20}});
     shade(cr, palette::kDanger, 1.6);
     cairo_arc(cr, 13, 13, 6, 0, kTwoPi);
     shadeRadial(cr, palette::kGold, 1.2);
@@ -242,9 +243,10 @@ void verdict(ArtBook& book, const std::string& path, const char* chinese, const 
 
 // Title names, shared with the string table's title texts.
 const char* const kTitles[][2] = {
-    {"新手跑者", "Rookie"},     {"飞毛腿", "Quick Feet"},  {"追风者", "Wind Chaser"}, {"金币猎人", "Coin Hunter"},
-    {"疾风", "Gale"},           {"闪电侠", "Lightning"},   {"跑酷达人", "Parkour Pro"}, {"传奇", "Legend"},
-    {"冠军", "Champion"},       {"神速", "Godspeed"},      {"不朽", "Immortal"},
+    {"新手跑者", "Rookie Runner"}, {"飞毛腿", "Quick Feet"},     {"开路先锋", "Trail Blazer"},
+    {"追风少年", "Wind Chaser"},   {"寻金猎人", "Coin Hunter"},  {"凌空飞跃", "Sky Jumper"},
+    {"风暴疾行", "Storm Dasher"},  {"速度之星", "Speed Star"},   {"跑道传奇", "Road Legend"},
+    {"奔跑大师", "Run Master"},    {"奔跑之王", "King of the Run"},
 };
 
 void addFinishPage(ArtBook& book) {

@@ -1,17 +1,49 @@
 #include "tools/assetgen/check/AssetChecker.h"
 
+#include <memory>
+
+#include "engine/content/BitmapFonts.h"
+#include "engine/content/Files.h"
+#include "engine/content/ParticleConfigs.h"
+#include "engine/content/Textures.h"
+#include "engine/platform/Renderer.h"
 #include "tools/assetgen/check/DocumentCheck.h"
+#include "tools/assetgen/check/FontCheck.h"
+#include "tools/assetgen/check/MapCheck.h"
+#include "tools/assetgen/check/ParticleCheck.h"
 
 namespace assetgen {
 
+namespace {
+
+// Every run reads the tree afresh, and no texture outlives the run's renderer.
+void clearCaches() {
+  stage::BitmapFonts::shared().clear();
+  stage::ParticleConfigs::shared().clear();
+  stage::Textures::shared().removeAll();
+}
+
+}  // namespace
+
 void AssetChecker::run(CheckReport& report) const {
-  DocumentCheck documents(root_, report);
+  stage::Files::shared().setAssetRoot(root_.string());
+  clearCaches();
+  // Textures need a renderer to live on; nothing is drawn.
+  std::unique_ptr<stage::Renderer> renderer = stage::Renderer::createSoftware(16, 16);
+  DocumentCheck documents(report);
   if (covers("data")) {
     documents.settings();
     documents.strings();
     documents.soundTable();
+    MapCheck maps(report);
+    maps.runMaps();
+    maps.backgrounds();
+    maps.goldPatterns();
+    FontCheck(report, documents.tipTexts()).fonts();
+    ParticleCheck(report).particles();
   }
   if (covers("audio")) documents.soundFiles();
+  clearCaches();
 }
 
 }  // namespace assetgen

@@ -1,7 +1,9 @@
 #pragma once
 // Checks a generated asset tree against what the game relies on, part by part:
 // "data" (documents, maps, fonts, particles), "art" (sheets, animations, images,
-// theme) and "audio" (the sound files). Every problem is printed as it is found.
+// theme) and "audio" (the sound files). Files are read through the engine's
+// loaders with the tree as their asset root (and a small software renderer for
+// the textures). Every problem is printed as it is found. Main thread only.
 #include <filesystem>
 #include <set>
 #include <string>

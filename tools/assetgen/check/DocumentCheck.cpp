@@ -1,85 +1,72 @@
 #include "tools/assetgen/check/DocumentCheck.h"
 
-#include <libxml/parser.h>
-
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
-#include <vector>
 
-#include "tools/assetgen/data/GameTexts.h"
-#include "tools/assetgen/data/SoundTable.h"
+#include "engine/content/Files.h"
+#include "engine/content/XmlDocument.h"
 
 namespace assetgen {
 
 namespace {
 
-using Doc = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
-
-Doc readXml(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  std::string text = bytes.str();
-  return Doc(in ? xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET)
-                : nullptr,
-             xmlFreeDoc);
-}
-
-std::vector<xmlNode*> elements(xmlNode* parent, const char* name = nullptr) {
-  std::vector<xmlNode*> found;
-  for (xmlNode* child = parent ? parent->children : nullptr; child; child = child->next) {
-    if (child->type == XML_ELEMENT_NODE && (!name || xmlStrcmp(child->name, BAD_CAST name) == 0)) {
-      found.push_back(child);
-    }
-  }
-  return found;
-}
-
-std::string text(xmlNode* node) {
-  xmlChar* content = xmlNodeGetContent(node);
-  std::string out = content ? reinterpret_cast<const char*>(content) : "";
-  xmlFree(content);
-  return out;
-}
-
-std::string attribute(xmlNode* node, const char* name) {
-  xmlChar* value = xmlGetProp(node, BAD_CAST name);
-  std::string out = value ? reinterpret_cast<const char*>(value) : "";
-  xmlFree(value);
-  return out;
-}
-
-std::string name(xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
-
-// The root of a document, or null after reporting why there is none.
-xmlNode* rootOf(const Doc& doc, const std::string& subject, CheckReport& report) {
-  xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-  if (!root) report.problem(subject, "missing or not well-formed XML");
-  return root;
-}
-
-// Id -> text of the children of a block, the first of an id winning (atoi rules).
-std::map<int, std::string> numbered(xmlNode* parent, const char* childName) {
-  std::map<int, std::string> table;
-  for (xmlNode* child : elements(parent, childName)) table.emplace(std::atoi(attribute(child, "num").c_str()), text(child));
-  return table;
-}
+using Element = stage::XmlDocument::Element;
 
 const char* const kLanguageNames[] = {"english", "chinese", "french", "italian", "german", "spanish", "russian", "korean"};
 
+// The document at path, or an empty one after reporting why it cannot be read.
+stage::XmlDocument readXml(const std::string& path, CheckReport& report) {
+  std::optional<std::string> bytes = stage::Files::shared().readText(path);
+  stage::XmlDocument doc = bytes ? stage::XmlDocument::parse(*bytes) : stage::XmlDocument();
+  report.checked();
+  if (!doc || !doc.root()) report.problem(path, "missing or not well-formed XML");
+  return doc;
+}
+
+// Id -> text of the children of an element, the first of an id winning (atoi rules).
+std::map<int, std::string> numbered(const Element& parent, const char* childName) {
+  std::map<int, std::string> table;
+  if (!parent) return table;
+  for (const Element& child : parent.children(childName)) {
+    table.emplace(std::atoi(child.attribute("num", "").c_str()), child.text());
+  }
+  return table;
+}
+
+Element blockNamed(const Element& root, const std::string& name) {
+  for (const Element& block : root.children("lang")) {
+    if (block.attribute("name", "") == name) return block;
+  }
+  return {};
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+std::vector<int> musicAndEffects() {
+  std::vector<int> ids = {1, 2, 3, 4};
+  for (int id = 6; id <= 27; ++id) ids.push_back(id);
+  return ids;
+}
+
 }  // namespace
+
+std::vector<int> DocumentCheck::textIds() {
+  std::vector<int> ids;
+  for (int id = 50; id <= 57; ++id) ids.push_back(id);   // praise and bad-luck tips
+  for (int id = 100; id <= 103; ++id) ids.push_back(id);  // the share message
+  for (int id = 252; id <= 262; ++id) ids.push_back(id);  // titles 1 to 11
+  return ids;
+}
 
 void DocumentCheck::settings() {
   const std::string subject = "Setting.xml";
-  Doc doc = readXml(root_ / subject);
-  xmlNode* root = rootOf(doc, subject, report_);
-  if (!root) return;
+  stage::XmlDocument doc = readXml(subject, report_);
+  if (!doc || !doc.root()) return;
   std::map<std::string, std::string> values;
-  for (xmlNode* child : elements(root)) values.emplace(name(child), text(child));
+  for (const Element& child : doc.root().children()) values.emplace(child.name(), child.text());
   std::set<std::string> known(std::begin(kLanguageNames), std::end(kLanguageNames));
   std::stringstream languages(values["language"]);
   for (std::string language; std::getline(languages, language, '|');) {
@@ -89,66 +76,55 @@ void DocumentCheck::settings() {
   int low = std::atoi(values["minmap"].c_str());
   int high = std::atoi(values["maxmap"].c_str());
   if (low < 1 || high < low) report_.problem(subject, "\"minmap\" and \"maxmap\" are not a range from 1 up");
-  report_.checked();
 }
 
 void DocumentCheck::strings() {
   const std::string subject = "ui/lang/lang.xml";
-  Doc doc = readXml(root_ / subject);
-  xmlNode* root = rootOf(doc, subject, report_);
-  if (!root) return;
-  std::vector<xmlNode*> blocks = elements(root, "lang");
-  if (blocks.empty() || attribute(blocks.front(), "name") != "english") {
+  stage::XmlDocument doc = readXml(subject, report_);
+  if (!doc || !doc.root()) return;
+  std::vector<Element> blocks = doc.root().children("lang");
+  if (blocks.empty() || blocks.front().attribute("name", "") != "english") {
     report_.problem(subject, "the first block is not \"english\" (the fallback)");
   }
   for (const char* language : {"english", "chinese"}) {
-    xmlNode* block = nullptr;
-    for (xmlNode* candidate : blocks) {
-      if (!block && attribute(candidate, "name") == language) block = candidate;
-    }
-    std::map<int, std::string> table = numbered(block, nullptr);
-    for (const GameTexts::Text& expected : GameTexts::all()) {
-      std::string where = subject + " text " + std::to_string(expected.id) + " (" + language + ")";
-      auto found = table.find(expected.id);
+    std::map<int, std::string> table = numbered(blockNamed(doc.root(), language), nullptr);
+    for (int id : textIds()) {
+      std::string where = subject + " text " + std::to_string(id) + " (" + language + ")";
+      auto found = table.find(id);
+      report_.checked();
       if (found == table.end() || found->second.empty()) {
         report_.problem(where, "missing or empty");
-      } else if (found->second.front() == ' ' || found->second.back() == ' ' || found->second.find('\n') != std::string::npos) {
-        report_.problem(where, "has blanks or line breaks in it");
+      } else if (isBlank(found->second.front()) || isBlank(found->second.back())) {
+        report_.problem(where, "has blanks or line breaks around it");
+      } else if (id < 58) {
+        tipTexts_.push_back(found->second);
       }
-      report_.checked();
     }
   }
 }
 
 void DocumentCheck::soundTable() {
   const std::string subject = "sound/sound.xml";
-  Doc doc = readXml(root_ / subject);
-  xmlNode* root = rootOf(doc, subject, report_);
-  if (!root) return;
-  std::map<int, std::string> table = numbered(root, "sound");
-  for (int id : SoundTable::ids()) {
-    auto found = table.find(id);
-    if (found == table.end()) {
-      report_.problem(subject, "no sound " + std::to_string(id));
-    } else if (found->second != SoundTable::fileFor(id)) {
-      report_.problem(subject, "sound " + std::to_string(id) + " names " + found->second + ", not " + SoundTable::fileFor(id));
-    }
-    report_.checked();
+  stage::XmlDocument doc = readXml(subject, report_);
+  if (!doc || !doc.root()) return;
+  std::map<int, std::string> table = numbered(doc.root(), "sound");
+  for (int id : musicAndEffects()) {
+    if (!table.count(id)) report_.problem(subject, "no sound " + std::to_string(id));
   }
 }
 
 void DocumentCheck::soundFiles() {
-  for (int id : SoundTable::ids()) {
-    std::string file = SoundTable::fileFor(id);
-    std::ifstream in(root_ / file, std::ios::binary);
-    char magic[4] = {};
-    in.read(magic, 4);
-    std::error_code error;
-    auto size = std::filesystem::file_size(root_ / file, error);
-    if (!in || std::string(magic, 4) != "OggS" || error || size < 1024) {
-      report_.problem(file, "missing, not an Ogg stream or too short");
-    }
+  std::optional<std::string> bytes = stage::Files::shared().readText("sound/sound.xml");
+  stage::XmlDocument doc = bytes ? stage::XmlDocument::parse(*bytes) : stage::XmlDocument();
+  std::map<int, std::string> table = doc ? numbered(doc.root(), "sound") : std::map<int, std::string>{};
+  for (int id : musicAndEffects()) {
+    if (!table.count(id)) continue;
+    const std::string& file = table[id];
+    std::optional<std::vector<uint8_t>> audio = stage::Files::shared().readBytes(file);
     report_.checked();
+    if (!audio || audio->size() < 1024 || std::string(audio->begin(), audio->begin() + 4) != "OggS") {
+      report_.problem(file, "missing, not an Ogg stream or too short (sound " + std::to_string(id) + ")");
+    }
   }
 }
 

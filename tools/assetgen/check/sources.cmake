@@ -3,4 +3,7 @@ target_sources(quenz-assetgen PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AssetChecker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckReport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DocumentCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FontCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParticleCheck.cpp
 )

@@ -2,24 +2,9 @@
 
 #include <set>
 
+#include "engine/core/Utf8.h"
+
 namespace assetgen {
-
-namespace {
-
-// Decodes UTF-8 into code points; the texts below are known to be well formed.
-void addCodePoints(const char* text, std::set<char32_t>& out) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  while (*bytes) {
-    char32_t c = *bytes;
-    int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
-    c &= extra == 3 ? 0x07 : extra == 2 ? 0x0f : extra == 1 ? 0x1f : 0x7f;
-    ++bytes;
-    for (int i = 0; i < extra && *bytes; ++i, ++bytes) c = (c << 6) | (*bytes & 0x3f);
-    out.insert(c);
-  }
-}
-
-}  // namespace
 
 const std::vector<GameTexts::Text>& GameTexts::all() {
   static const std::vector<Text> texts = {
@@ -60,8 +45,9 @@ std::string GameTexts::find(int id, const std::string& language) {
 std::vector<char32_t> GameTexts::codePoints(const std::vector<int>& ids) {
   std::set<char32_t> found;
   for (int id : ids) {
-    addCodePoints(find(id, "english").c_str(), found);
-    addCodePoints(find(id, "chinese").c_str(), found);
+    for (const std::string& text : {find(id, "english"), find(id, "chinese")}) {
+      for (size_t pos = 0; pos < text.size();) found.insert(stage::Utf8::next(text, pos));
+    }
   }
   return {found.begin(), found.end()};
 }

@@ -25,9 +25,9 @@ std::vector<TmxObjectGroup> GoldPatternBuilder::arch() {
   for (int i = 0; i < count; ++i) {
     double t = static_cast<double>(i) / (count - 1);
     double x = 560 + 980 * t;
-    double y = 225 + 130 * std::sin(M_PI * t);
+    double y = 225 + 120 * std::sin(M_PI * t);
     outer.objects.push_back(coinAt(x, y));
-    if (i >= 3 && i < count - 3) inner.objects.push_back(coinAt(x, y + 60));
+    if (i >= 3 && i < count - 3) inner.objects.push_back(coinAt(x, y + 50));
   }
   line(runway.objects, 200, 225, 5, 60);
   return {outer, inner, runway};
@@ -40,7 +40,7 @@ std::vector<TmxObjectGroup> GoldPatternBuilder::diamond() {
     double angle = 2 * M_PI * i / 16;
     double c = std::cos(angle), s = std::sin(angle);
     double scale = 1 / (std::fabs(c) + std::fabs(s));  // a diamond, not a circle
-    outer.objects.push_back(coinAt(cx + 250 * c * scale, cy + 95 * s * scale));
+    outer.objects.push_back(coinAt(cx + 250 * c * scale, cy + 90 * s * scale));
     if (i % 2 == 0) inner.objects.push_back(coinAt(cx + 120 * c * scale, cy + 45 * s * scale));
   }
   inner.objects.push_back(coinAt(cx, cy));

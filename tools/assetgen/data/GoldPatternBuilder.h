@@ -1,8 +1,9 @@
 #pragma once
 // Builds the coin patterns quenz/scene/gold5.tmx, gold6.tmx and gold7.tmx: object
 // groups "gold1", "gold2" and "gold3" of coin boxes in map-local points within
-// 1920 x 640, every coin above the highest run-map ground and low enough for a
-// single jump to reach.
+// 1920 x 640, every coin centre between 215 and 405 points up: above the
+// highest run-map ground (160) and low enough for a single jump from the lowest
+// (128) to reach.
 #include <vector>
 
 #include "tools/assetgen/AssetContext.h"
@@ -15,9 +16,6 @@ class GoldPatternBuilder {
   static constexpr int kFirst = 5;
   static constexpr int kLast = 7;
   static constexpr double kCoinSize = 30;
-  // Coin centres stay within these heights (points above the map's bottom).
-  static constexpr double kLowestCoin = 215;
-  static constexpr double kHighestCoin = 415;
 
   // The three groups of pattern n (5 to 7).
   static std::vector<TmxObjectGroup> groups(int n);

@@ -1,0 +1,108 @@
+#pragma once
+// A textured rectangle: a frame of a texture (a rectangle of it, maybe stored
+// rotated, maybe trimmed), flipped or not, tinted by the node's displayed colour
+// and opacity, blended with alpha or additively. Its content size is the frame's
+// untrimmed size, and a trimmed frame is drawn at its offset inside it, so
+// animations with trimmed frames stay in place. Anchor point (0.5, 0.5).
+// The quad in node space is kept and rebuilt only when the frame or a flip
+// changes; draw() maps its four corners and appends them to the queue. A sprite
+// without children is visited without the general walk, and the share of its
+// colour and opacity that comes from its parent is worked out once per parent and
+// frame, so thousands of sprites under one parent stay cheap.
+#include <string>
+
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/RenderQueue.h"
+#include "engine/platform/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
+
+namespace stage {
+
+class Sprite : public Node {
+ public:
+  // A corner of the quad: node-space position and texture coordinates.
+  struct Corner {
+    Vec2 position;
+    float u, v;
+  };
+
+  // A sprite of the whole texture (or an empty sprite for null). Queued for releaseLater().
+  static Sprite* create(Texture* texture);
+  // A sprite of rect (points, from the texture's top-left corner).
+  static Sprite* create(Texture* texture, const Rect& rect);
+  // A sprite of frame; an empty sprite (one log line) for null.
+  static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+  Sprite();
+  const char* className() const override { return "Sprite"; }
+
+  // Shows the whole texture (nothing for null).
+  void setTexture(Texture* texture);
+  Texture* getTexture() const { return texture_.get(); }
+  // Shows frame: its texture, rectangle, rotation, trim and (if it has one) anchor.
+  void setSpriteFrame(SpriteFrame* frame);
+  // The frame shown; after setTextureRect() or setTexture() a frame made from them.
+  SpriteFrame* getSpriteFrame();
+  // True when frame shows the same texture rectangle as this sprite.
+  bool isFrameDisplayed(const SpriteFrame* frame) const;
+  // Shows rect of the current texture, untrimmed; the content size becomes rect's size.
+  void setTextureRect(const Rect& rect);
+  // Shows rect (rotated as in a sheet when rotated) with untrimmedSize as content size.
+  void setTextureRect(const Rect& rect, bool rotated, Size untrimmedSize);
+  const Rect& getTextureRect() const { return rect_; }
+  bool isTextureRectRotated() const { return rotated_; }
+
+  // Mirrors the picture left to right (top to bottom); a trimmed frame's offset mirrors too.
+  void setFlipX(bool flip);
+  void setFlipY(bool flip);
+  bool isFlipX() const { return flipX_; }
+  bool isFlipY() const { return flipY_; }
+  // Additive blending (glows, flashes) instead of alpha blending.
+  void setBlendAdditive(bool additive) { blend_ = additive ? BlendMode::Additive : BlendMode::Alpha; }
+  bool isBlendAdditive() const { return blend_ == BlendMode::Additive; }
+  BlendMode getBlendMode() const { return blend_; }
+
+  // The frame's name, else the texture's: what tree dumps show.
+  const std::string& getImageName() const;
+  // The quad's corners in node space, in RenderQueue::addQuad() order.
+  const Corner* getQuad() const { return quad_; }
+
+  void visit(RenderQueue& queue, const Affine& parentTransform, bool parentDirty) override;
+  void draw(RenderQueue& queue, const Affine& transform) override;
+
+  // What a child's displayed colour and opacity (as alpha) take from parent: its
+  // displayed ones where it cascades them, white and 255 where not.
+  static Color shareOf(const Node* parent);
+  // Visits children (in drawing order) of a parent drawn by transform whose share
+  // is share: nodes of exactly this class without children are drawn straight
+  // away, without the virtual walk; any other node is visited as usual.
+  static void visitChildren(RenderQueue& queue, const std::vector<Node*>& children, const Affine& transform,
+                            Color share);
+
+ private:
+  void show(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize);
+  void updateQuad();
+  // The displayed colour with the displayed opacity as its alpha.
+  Color shade(const RenderQueue& queue) const;
+  // Appends the quad mapped by transform in color.
+  void appendQuad(RenderQueue& queue, const Affine& transform, Color color) const;
+  // Appends the quad, not turned, with its corners at x0 or x1 and y0 or y1.
+  void appendAligned(RenderQueue& queue, float x0, float x1, float y0, float y1, Color color) const;
+  // Appends the quad of this unrotated sprite under a parent whose transform is
+  // not turned either, straight from position, scale and anchor.
+  void appendUnturned(RenderQueue& queue, const Affine& parentTransform, Color color) const;
+
+  // What draw() reads comes first, next to the node's own fields.
+  Ref<Texture> texture_;
+  BlendMode blend_ = BlendMode::Alpha;
+  Corner quad_[4] = {};
+  Ref<SpriteFrame> frame_;  // null until asked for when the sprite was set up without a frame
+  Rect rect_;
+  bool rotated_ = false;
+  Vec2 offset_;
+  bool flipX_ = false;
+  bool flipY_ = false;
+};
+
+}  // namespace stage

@@ -1,0 +1,1 @@
+quenz_add_test(game_progress_tests ${CMAKE_CURRENT_LIST_DIR}/GateMgrTest.cpp LIBS quenz_game)
