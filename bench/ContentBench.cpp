@@ -2,7 +2,8 @@
 // cache into a strip (made, placed, added, the map before the previous one
 // removed), against the same from a cold start (file read, parse, tileset texture);
 // sheet_load_ratio: adding a 2048x2048 sheet of 300 frames to the frame cache
-// against decoding its PNG alone, with the texture upload's share beside it.
+// against decoding its PNG alone, with the texture upload's share beside it;
+// map_draw (reported): what drawing a run frame's maps costs.
 // The inputs are generated into a temporary folder, so no assets are needed.
 #include <benchmark/benchmark.h>
 
@@ -23,8 +24,10 @@
 #include "engine/content/Textures.h"
 #include "engine/content/TmxCache.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/RefCounted.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/RenderQueue.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Texture.h"
 #include "engine/scene/TileMap.h"
@@ -124,7 +127,7 @@ const std::string& sheetPath() {
 }
 
 // Microseconds per iteration of each repetition, to take the median of.
-std::vector<double> cachedSamples, coldSamples, sheetSamples, decodeSamples, uploadSamples;
+std::vector<double> cachedSamples, coldSamples, sheetSamples, decodeSamples, uploadSamples, drawSamples;
 
 // Chains maps into strip the way the run does: the newest goes right of the
 // previous one, and the one before that is removed.
@@ -170,6 +173,24 @@ void BM_MapChainCold(benchmark::State& state) {
 BENCHMARK(BM_MapChainCold)->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // Only the load is timed: dropping the previous texture is left out.
+// What a run frame asks of the maps: two run maps of the strip and five
+// background planes, 1280x640 of them on screen, into the render queue.
+void BM_MapDraw(benchmark::State& state) {
+  Ref<Node> root(Node::create());
+  for (int i = 0; i < 7; ++i) {
+    TileMap* map = TileMap::create(mapPath());
+    map->setPosition(i < 2 ? i * 1920.0f - 600 : -300.0f * i, 0);
+    root->addChild(map);
+  }
+  RenderQueue queue;
+  bench::timeLoop(state, drawSamples, [&] {
+    queue.clear();
+    root->visit(queue, Affine::identity(), true);
+  });
+  benchmark::DoNotOptimize(queue.vertexCount());
+}
+BENCHMARK(BM_MapDraw)->Iterations(500)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
 void BM_SheetLoad(benchmark::State& state) {
   const std::string& path = sheetPath();
   std::chrono::duration<double, std::micro> spent{};
@@ -214,6 +235,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (!coldSamples.empty()) std::printf("map_chain_cold_ms: %.3f ms (file read, parse, texture, build)\n", bench::median(coldSamples) / 1000);
   if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(cachedSamples) / 1000, "ms", 0.5);
+  if (!drawSamples.empty()) std::printf("map_draw: %.1f us per frame for 7 maps of 3 layers, 1280x640 on screen\n", bench::median(drawSamples));
   if (!sheetSamples.empty() && !decodeSamples.empty()) {
     double sheet = bench::median(sheetSamples), decode = bench::median(decodeSamples);
     std::printf("sheet_load: %.3f ms, png decode alone %.3f ms, texture upload %.3f ms (%.0f%% of the load)\n", sheet / 1000,

@@ -2,3 +2,8 @@
 target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GateMgr.cpp
 )
+target_sources(quenz_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameDataMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropsDataMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserDataMgr.cpp
+)

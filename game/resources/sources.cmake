@@ -8,4 +8,5 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SelfAdaptBgData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiThemeDef.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiThemeMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiResMgr.cpp
 )

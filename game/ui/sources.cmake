@@ -14,4 +14,5 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeEffectAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ThemeMgr.cpp
 )

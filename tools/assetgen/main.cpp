@@ -1,6 +1,7 @@
 // quenz-assetgen: writes every asset the game loads, or checks a written tree.
 //   quenz-assetgen OUTDIR                           write the whole tree into OUTDIR
 //   quenz-assetgen --check DIR [--parts a,b]        check DIR (parts: data, art, audio; all by default)
+//   quenz-assetgen --contact-sheet FILE [DIR]       one review picture of DIR (the build's tree by default)
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "tools/assetgen/check/AssetChecker.h"
 #include "tools/assetgen/art/ArtGenerator.h"
+#include "tools/assetgen/art/ContactSheet.h"
 #include "tools/assetgen/audio/AudioGenerator.h"
 #include "tools/assetgen/data/DataGenerator.h"
 
@@ -18,7 +20,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: quenz-assetgen OUTDIR\n"
-               "       quenz-assetgen --check DIR [--parts data,art,audio]\n");
+               "       quenz-assetgen --check DIR [--parts data,art,audio]\n"
+               "       quenz-assetgen --contact-sheet FILE [DIR]\n");
   return 2;
 }
 
@@ -52,6 +55,9 @@ int check(const char* dir, std::set<std::string> parts) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && argv[1][0] != '-') return generate(argv[1]);
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--contact-sheet") == 0) {
+    return assetgen::writeContactSheet(argc == 4 ? argv[3] : QUENZ_ASSET_ROOT, argv[2]) ? 0 : 1;
+  }
   if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return check(argv[2], assetgen::AssetChecker::allParts());
   if (argc == 5 && std::strcmp(argv[1], "--check") == 0 && std::strcmp(argv[3], "--parts") == 0) {
     return check(argv[2], parseParts(argv[4]));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "engine/content/Files.h"
 #include "tools/assetgen/check/DocumentCheck.h"
@@ -16,7 +17,7 @@ class DataDocumentsTest : public testing::Test {
  protected:
   void SetUp() override {
     root_ = std::filesystem::temp_directory_path() /
-            ("assetgen-docs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("assetgen-docs-" + std::to_string(getpid()));
     std::filesystem::remove_all(root_);
     ASSERT_TRUE(ConfigDocuments::write({root_, 2}));
   }

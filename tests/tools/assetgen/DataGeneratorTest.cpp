@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 
 #include "tools/assetgen/data/DataGenerator.h"
 
@@ -24,7 +25,8 @@ std::map<std::string, std::string> readTree(const std::filesystem::path& root) {
 }
 
 TEST(DataGeneratorTest, TwoRunsWriteTheSameBytes) {
-  std::filesystem::path base = std::filesystem::temp_directory_path() / "assetgen-determinism";
+  // Other checkouts may run this test at the same time: the folder is this process's own.
+  std::filesystem::path base = std::filesystem::temp_directory_path() / ("assetgen-determinism-" + std::to_string(getpid()));
   std::filesystem::remove_all(base);
   ASSERT_TRUE(generateData({base / "a", 2}));
   ASSERT_TRUE(generateData({base / "b", 2}));

@@ -9,8 +9,11 @@
 #include "engine/platform/Renderer.h"
 #include "tools/assetgen/check/DocumentCheck.h"
 #include "tools/assetgen/check/FontCheck.h"
+#include "tools/assetgen/check/ImageCheck.h"
 #include "tools/assetgen/check/MapCheck.h"
 #include "tools/assetgen/check/ParticleCheck.h"
+#include "tools/assetgen/check/SheetCheck.h"
+#include "tools/assetgen/check/ThemeCheck.h"
 
 namespace assetgen {
 
@@ -41,6 +44,14 @@ void AssetChecker::run(CheckReport& report) const {
     maps.goldPatterns();
     FontCheck(report, documents.tipTexts()).fonts();
     ParticleCheck(report).particles();
+  }
+  if (covers("art")) {
+    // In the game's order: start-up sheets and animations, the UI theme's, then the splash.
+    SheetCheck sheets(report);
+    sheets.gameResources();
+    ThemeCheck(report, sheets).theme();
+    sheets.splash();
+    ImageCheck(report).images();
   }
   if (covers("audio")) documents.soundFiles();
   clearCaches();

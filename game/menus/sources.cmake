@@ -1,0 +1,4 @@
+# game/menus: the main menu and its pop-up pages.
+target_sources(quenz_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/EntryLayer.cpp
+)

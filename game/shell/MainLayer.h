@@ -1,0 +1,29 @@
+#pragma once
+// The splash: while it is built it loads the game data, the UI resources and the
+// saved progress and starts a random music track; then a loading bar fills in
+// 2.02 s with the best-scoring hero running along it, and the scene fades in
+// 0.5 s into the menu scene.
+#include "engine/core/Vec2.h"
+#include "engine/scene/Layer.h"
+
+class BasAnimSprite;
+
+class MainLayer : public stage::Layer {
+ public:
+  // Loads everything, then builds the splash; queued for releaseLater().
+  static MainLayer* create();
+  const char* className() const override { return "MainLayer"; }
+
+ private:
+  MainLayer();
+  void init();
+  void addPictures();
+  void addLoadingBar();
+  void addRunningHero();
+  void onLoadingFinished(stage::Node* sender, void* data);
+
+  BasAnimSprite* loadingRole = nullptr;
+  stage::Vec2 barPos;
+  stage::Node* splashRoot = nullptr;
+  float barWidth = 0;
+};
