@@ -1,6 +1,7 @@
 // The art part's output as the game reads it: every animation frame is in a
 // sheet, the hero's rolls last as long as the jump's rise, the boss mouths lie
 // inside their frames, and two runs write the same bytes.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "engine/content/Files.h"
 #include "engine/content/SpriteSheet.h"
 #include "tools/assetgen/art/ArtGenerator.h"
+#include "tools/assetgen/art/ContactSheet.h"
 
 namespace assetgen {
 namespace {
@@ -120,6 +122,18 @@ TEST_F(ArtTreeTest, TwoRunsWriteTheSameBytes) {
   }
   EXPECT_GT(files, 300);
   fs::remove_all(again);
+}
+
+TEST_F(ArtTreeTest, ContactSheetShowsTheWholeTree) {
+  fs::path out = root_.string() + "-contact.png";
+  ASSERT_TRUE(writeContactSheet(root_, out));
+  cairo_surface_t* sheet = cairo_image_surface_create_from_png(out.c_str());
+  ASSERT_EQ(cairo_surface_status(sheet), CAIRO_STATUS_SUCCESS);
+  // Hundreds of labelled cells and a strip per animation make a tall picture.
+  EXPECT_GT(cairo_image_surface_get_height(sheet), 8000);
+  cairo_surface_destroy(sheet);
+  fs::remove(out);
+  EXPECT_FALSE(writeContactSheet(root_ / "no-such-folder", out));
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ void drawBlast(cairo_t* cr, double t, double w, double h, Rgb core) {
     cairo_arc(cr, x, y, r, 0, kTwoPi);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    shadeRadial(cr, mix(core, rgb(0x8a8a9a), t), 1.2 * fade);
+    shadeRadial(cr, mix(core, rgb(0x9a8a8a), t * t), 1.2 * fade);
     cairo_restore(cr);
   }
   star(cr, w / 2, h * 0.6, w * 0.32 * grow + 2, w * 0.14 * grow + 1, 8, t);
@@ -241,13 +241,28 @@ void addIceShatter(ArtBook& book) {
     for (int shard = 0; shard < 9; ++shard) {
       double a = -M_PI + shard * M_PI / 8;
       double x = 40 + std::cos(a) * (6 + spread), y = 62 + std::sin(a) * (8 + spread * 1.2);
-      double s = 8 - shard % 3 * 2;
+      double s = 11 - shard % 3 * 2;
       polygon(cr, {{x, y - s}, {x + s * 0.6, y}, {x, y + s * 0.6}, {x - s * 0.5, y}});
       shade(cr, shard % 2 ? palette::kIce : lighter(palette::kIce, 0.5), 1.1);
     }
     if (t < 0.3) {
-      polygon(cr, {{22, 70}, {26, 34}, {40, 22}, {56, 32}, {60, 70}});
-      shade(cr, palette::kIce);
+      // The frozen foe shows through its block before it shatters.
+      cairo_push_group(cr);
+      cairo_translate(cr, 17, 26);
+      drawWalker(cr, 0, 1);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, 0.85);
+      polygon(cr, {{16, 72}, {20, 30}, {40, 18}, {62, 28}, {66, 72}});
+      cairo_pattern_t* ice = cairo_pattern_create_linear(16, 18, 66, 72);
+      cairo_pattern_add_color_stop_rgba(ice, 0, 0.9, 0.98, 1, 0.75);
+      cairo_pattern_add_color_stop_rgba(ice, 1, 0.45, 0.8, 0.95, 0.6);
+      cairo_set_source(cr, ice);
+      cairo_fill_preserve(cr);
+      cairo_pattern_destroy(ice);
+      outline(cr, 1.6);
+      polygon(cr, {{24, 34}, {36, 26}, {28, 48}});
+      setColour(cr, {1, 1, 1}, 0.8);
+      cairo_fill(cr);
     }
   }));
 }

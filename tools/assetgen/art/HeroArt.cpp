@@ -366,9 +366,9 @@ void addShockwave(ArtBook& book) {
       double x = 110 + (rock - 3) * 28 * t;
       double h = (30 - std::abs(rock - 3) * 6) * std::sin(std::min(1.0, t * 1.3) * M_PI) + 4;
       polygon(cr, {{x - 9, 76}, {x - 3, 76 - h}, {x + 4, 76 - h * 0.8}, {x + 9, 76}});
-      shade(cr, mix(palette::kSoil, palette::kRole4, 0.3));
+      shade(cr, mix(rgb(0xf0a040), palette::kRole4, 0.15));
     }
-    glow(cr, 110, 60, 60 * t, palette::kUiButton, 0.6 * alpha);
+    glow(cr, 110, 60, 60 * t, palette::kGold, 0.7 * alpha);
     frames.push_back(std::move(canvas));
   }
   book.animation(kGameSheet, {"quenz/role/", "role4_skill", 0.06, 1}, std::move(frames));
