@@ -271,7 +271,7 @@ void addSplash(ArtBook& book) {
     double pulse = 0.5 + 0.5 * std::sin(t * kTwoPi);
     glow(cr, 20, 20, 19, palette::kGold, 0.5 + 0.4 * pulse);
     star(cr, 20, 20, 8 + 8 * pulse, 3 + 2 * pulse, 4, t);
-    shadeFlat(cr, rgb(0xfff6c0), 1);
+    shadeFlat(cr, palette::kSparkle, 1);
   }));
   book.animation(kSplashSheet, {"splash/", "splashbird", 0.08, -1}, book.frames(6, 80, 60, [](cairo_t* cr, double t) {
     double flap = std::sin(t * kTwoPi);

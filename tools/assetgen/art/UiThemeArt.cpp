@@ -195,7 +195,7 @@ std::vector<Entry> entries() {
          setColour(cr, palette::kInk);
          cairo_set_line_width(cr, 13);
          cairo_stroke_preserve(cr);
-         setColour(cr, rgb(0xc8ccd8));
+         setColour(cr, palette::kSteel);
          cairo_set_line_width(cr, 8);
          cairo_stroke(cr);
          roundedRect(cr, 26, 50, 68, 56, 10);
