@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Inspector.h"
+#include "engine/platform/AudioInspector.h"
+#include "hosts/DesktopHost.h"
+#include "hosts/HeadlessHost.h"
 #include "hosts/HostOptions.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +20,12 @@ int main(int argc, char** argv) {
     std::fputs(quenz::HostOptions::usage(), stdout);
     return 0;
   }
-  return 0;
+  if (!options.inspect.empty()) {
+    int exitCode = 0;
+    stage::AudioInspector::registerKinds();
+    std::puts(stage::Inspector::inspectJson(options.inspect, &exitCode).c_str());
+    return exitCode;
+  }
+  if (options.headless) return quenz::HeadlessHost(options).run();
+  return quenz::DesktopHost(options).run();
 }

@@ -38,6 +38,8 @@ class BitmapLabel : public Node {
   ~BitmapLabel() override;
 
   const char* className() const override { return "BitmapLabel"; }
+  // The text, for tree dumps.
+  std::string debugLabel() const override { return text_; }
   // Lays the text out again only when it differs from the current one.
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }

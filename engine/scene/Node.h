@@ -124,6 +124,9 @@ class Node : public RefCounted {
   void setUserData(void* data) { userData_ = data; }
   // The class name shown in tree dumps.
   virtual const char* className() const { return "Node"; }
+  // What a tree dump shows of this node's content: a label's text, a sprite's
+  // frame or texture name; empty for nodes without such content.
+  virtual std::string debugLabel() const { return {}; }
 
   // ---- Stage life
   // Stage itself asks this; game classes are free to override isRunning().

@@ -27,6 +27,8 @@ class TextLabel : public Node {
   ~TextLabel() override;
 
   const char* className() const override { return "TextLabel"; }
+  // The text, for tree dumps.
+  std::string debugLabel() const override { return text_; }
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
   void setFontName(const std::string& fontName);

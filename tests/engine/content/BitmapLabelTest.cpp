@@ -95,6 +95,7 @@ TEST_F(BitmapLabelTest, DrawsInTheDisplayedColourAndOpacity) {
   EXPECT_STREQ(l->className(), "BitmapLabel");
   EXPECT_EQ(l->getAnchorPoint(), Vec2(0.5f, 0.5f));
   EXPECT_EQ(l->getString(), "A");
+  EXPECT_EQ(l->debugLabel(), "A");
   l->setPosition(50, 50);
   l->setColor({255, 0, 0});
   RenderQueue queue;

@@ -53,6 +53,7 @@ TEST_F(TextLabelTest, RendersAgainOnlyWhenSomethingChanges) {
 TEST_F(TextLabelTest, FitsTheTextAndDrawsItCentredOnItsPosition) {
   Ref<TextLabel> label = TextLabel::create("Hello", "times", 20);
   EXPECT_STREQ(label->className(), "TextLabel");
+  EXPECT_EQ(label->debugLabel(), "Hello");
   Size size = label->getContentSize();
   EXPECT_GT(size.width, 30);
   EXPECT_GT(size.height, 15);

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/content/Inspector.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioInspector.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/MixerAudio.h"
 #include "engine/platform/RecordingAudio.h"
@@ -137,4 +139,19 @@ TEST(MixerAudio, FallsBackToTheDummyDriverWithOneLogLine) {
   EXPECT_FALSE(audio.isSilent());
   EXPECT_EQ(log.lines, 1);
   EXPECT_STREQ(getenv("SDL_AUDIODRIVER"), "dummy");
+}
+
+TEST(AudioInspector, ReportsTheDurationOrRefusesTheFile) {
+  TempDir dir;
+  writeTone(dir.file("tone.wav"), 0.5f);
+  std::ofstream(dir.file("bad.ogg")) << "OggS but not really";
+  stage::AudioInspector::registerKinds();
+  int exitCode = -1;
+  auto good = nlohmann::json::parse(stage::Inspector::inspectJson(dir.file("tone.wav"), &exitCode));
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(good["kind"], "sound");
+  EXPECT_NEAR(good["duration"].get<double>(), 0.5, 0.01);
+  auto bad = nlohmann::json::parse(stage::Inspector::inspectJson(dir.file("bad.ogg"), &exitCode));
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_TRUE(bad.contains("error"));
 }

@@ -1,0 +1,154 @@
+#include "hosts/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Renderer.h"
+#include "engine/runtime/Director.h"
+#include "game/shell/AppDelegate.h"
+#include "hosts/FrameCapture.h"
+#include "hosts/HostInput.h"
+#include "hosts/HostSetup.h"
+#include "hosts/LogFile.h"
+
+namespace quenz {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+stage::Director& director() { return stage::Director::shared(); }
+
+double secondsNow() { return SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+DesktopHost::DesktopHost(const HostOptions& options) : options_(options) {}
+
+DesktopHost::~DesktopHost() {
+  renderer_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool DesktopHost::openWindow() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "quenz: no display (%s); run quenz --headless instead\n", SDL_GetError());
+    return false;
+  }
+  window_ = SDL_CreateWindow("Quenz Run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                             options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    std::fprintf(stderr, "quenz: cannot open a window (%s); run quenz --headless instead\n", SDL_GetError());
+    return false;
+  }
+  renderer_ = stage::Renderer::createForWindow(window_);
+  if (!renderer_) return false;
+  renderer_->makeCurrent();
+  renderer_->setDesignSize(director().getWinSize());
+  SDL_StartTextInput();
+  return true;
+}
+
+int DesktopHost::run() {
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "quenz: no display (DISPLAY is unset); run quenz --headless instead\n");
+    return 1;
+  }
+  writableDir_ = HostSetup::prepare(options_);
+  LogFile log(writableDir_);
+  if (!openWindow()) return 1;
+  AppDelegate app;
+  HostInput input(app);
+  app.applicationDidFinishLaunching();
+  loop(input);
+  return 0;
+}
+
+// One frame per pass: events, the director's frame for the real time passed, and
+// a sleep for the rest of the 1/60 s when present() did not wait for vsync.
+void DesktopHost::loop(HostInput& input) {
+  double last = secondsNow();
+  while (!director().isEnded()) {
+    double frameStart = secondsNow();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+      if (!handle(event, input)) return;
+    director().mainLoop(frameStart - last);
+    last = frameStart;
+    double spare = kFrameSeconds - (secondsNow() - frameStart);
+    if (spare > 0.002) SDL_Delay(static_cast<Uint32>((spare - 0.001) * 1000));
+  }
+}
+
+stage::Vec2 DesktopHost::outputPixel(int windowX, int windowY) const {
+  int windowW = 1, windowH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  stage::Size output = renderer_->getOutputSize();
+  return {windowX * output.width / std::max(windowW, 1), windowY * output.height / std::max(windowH, 1)};
+}
+
+bool DesktopHost::handle(const SDL_Event& event, HostInput& input) {
+  switch (event.type) {
+    case SDL_QUIT: return false;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input.pointerDown(outputPixel(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION: input.pointerMove(outputPixel(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input.pointerUp(outputPixel(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      input.wheel(outputPixel(x, y), event.wheel.preciseX, event.wheel.preciseY);
+      break;
+    }
+    case SDL_TEXTINPUT: input.text(event.text.text); break;
+    case SDL_KEYDOWN: return handleKey(event, input);
+    case SDL_WINDOWEVENT: handleWindowEvent(event, input); break;
+    default: break;
+  }
+  return true;
+}
+
+bool DesktopHost::handleKey(const SDL_Event& event, HostInput& input) {
+  if (event.key.repeat) return true;
+  SDL_Keycode key = event.key.keysym.sym;
+  bool alt = event.key.keysym.mod & KMOD_ALT;
+  if (key == SDLK_ESCAPE) input.back();
+  else if (key == SDLK_F1) input.menu();
+  else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) toggleFullScreen();
+  else if (key == SDLK_F12) saveScreenshot();
+  else input.key(SDL_GetKeyName(key));
+  return true;
+}
+
+void DesktopHost::handleWindowEvent(const SDL_Event& event, HostInput& input) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: input.enterBackground(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: input.enterForeground(); break;
+    default: break;
+  }
+}
+
+void DesktopHost::toggleFullScreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    stage::Log::format("DesktopHost::toggleFullScreen,error,%s", SDL_GetError());
+}
+
+void DesktopHost::saveScreenshot() {
+  std::time_t now = std::time(nullptr);
+  char name[64];
+  std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
+  std::string path = writableDir_ + name;
+  if (FrameCapture::save(path)) stage::Log::format("DesktopHost::screenshot,saved %s", path.c_str());
+}
+
+}  // namespace quenz

@@ -1,0 +1,119 @@
+// Runs the built quenz program as a child process, as a user or CI would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "tests/engine/platform/TempDir.h"
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs quenz with args (each quoted for the shell); stdout and stderr kept apart.
+RunResult runQuenz(const std::vector<std::string>& args, const TempDir& scratch) {
+  std::string command = std::string("'") + QUENZ_BIN + "'";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  std::string errPath = scratch.file("stderr.txt");
+  command += " 2>'" + errPath + "'";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, got);
+  int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.err = readFile(errPath);
+  return result;
+}
+
+std::vector<std::string> headless(const TempDir& dir, std::vector<std::string> more) {
+  std::vector<std::string> args = {"--headless", "--data", dir.file("data"), "--window", "320x180"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+const std::regex kSummary(R"(headless: frames=(\d+) sim_seconds=([0-9.]+) scene=(\w+) nodes=(\d+) errors=(\d+)\n$)");
+
+}  // namespace
+
+TEST(HeadlessRun, SavesScreenshotsPrintsTheSummaryAndRepeatsItsPixels) {
+  TempDir dir;
+  std::vector<std::string> pngs[2];
+  for (int run = 0; run < 2; ++run) {
+    std::string out = dir.file("shots" + std::to_string(run));
+    RunResult result = runQuenz(headless(dir, {"--frames", "120", "--screenshot-every", "60", "--out", out}), dir);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::smatch summary;
+    ASSERT_TRUE(std::regex_search(result.out, summary, kSummary)) << result.out;
+    EXPECT_EQ(summary[1], "120");
+    EXPECT_EQ(summary[2], "2.000");
+    EXPECT_GT(std::stoi(summary[4]), 1);
+    EXPECT_EQ(summary[5], "0") << result.out;
+    for (const char* name : {"/frame-000060.png", "/frame-000120.png"}) {
+      std::string png = readFile(out + name);
+      ASSERT_GT(png.size(), 8u) << name;
+      EXPECT_EQ(png.substr(1, 3), "PNG");
+      pngs[run].push_back(png);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);
+  }
+  EXPECT_EQ(pngs[0], pngs[1]);
+  EXPECT_TRUE(pngs[0][0] != pngs[0][1]) << "the demo scene should move between frame 60 and 120";
+}
+
+TEST(HeadlessRun, DumpsTheTreeAndRecordsAudioAtTheAskedFrames) {
+  TempDir dir;
+  std::string script = dir.file("script.txt");
+  std::ofstream(script) << "5 down 10 10\n6 move 20 20\n7 up 20 20\n8 back\n9 key space\n";
+  RunResult result = runQuenz(headless(dir, {"--frames", "30", "--script", script, "--dump-tree",
+                                             "10:" + dir.file("t/10.json"), "--dump-tree", "30:" + dir.file("30.json"),
+                                             "--screenshot-at", "3,7", "--out", dir.file("at"), "--record-audio",
+                                             dir.file("audio.txt")}),
+                               dir);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("at/frame-000003.png")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("at/frame-000007.png")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("audio.txt")));
+  for (const char* name : {"t/10.json", "30.json"}) {
+    nlohmann::json tree = nlohmann::json::parse(readFile(dir.file(name)), nullptr, false);
+    ASSERT_FALSE(tree.is_discarded()) << name;
+    EXPECT_FALSE(std::string(tree["class"]).empty());
+    EXPECT_TRUE(tree["children"].is_array());
+    EXPECT_FALSE(tree["children"].empty());
+    for (const char* key : {"name", "tag", "position", "worldBox", "visible", "opacity", "zOrder"})
+      EXPECT_TRUE(tree.contains(key)) << key;
+  }
+}
+
+TEST(HeadlessRun, BadCommandLinesPrintUsageAndExitTwo) {
+  TempDir dir;
+  std::string badScript = dir.file("bad.txt");
+  std::ofstream(badScript) << "5 jump\n";
+  const std::vector<std::vector<std::string>> bad = {
+      {"--no-such-flag"},
+      {"--headless", "--frames", "zero"},
+      {"--headless", "--window", "12"},
+      {"--headless", "--script", badScript},
+      {"--headless", "--script", dir.file("missing.txt")},
+  };
+  for (const auto& args : bad) {
+    RunResult result = runQuenz(args, dir);
+    EXPECT_EQ(result.exitCode, 2) << args.back();
+    EXPECT_NE(result.err.find("usage: quenz"), std::string::npos) << args.back();
+    EXPECT_EQ(result.out.find("headless:"), std::string::npos) << args.back();
+  }
+}

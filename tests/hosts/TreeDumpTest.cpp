@@ -1,0 +1,55 @@
+#include "hosts/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
+
+using quenz::TreeDump;
+
+namespace {
+
+struct Labelled : stage::Node {
+  const char* className() const override { return "Labelled"; }
+  std::string debugLabel() const override { return "GO!"; }
+};
+
+}  // namespace
+
+TEST(TreeDump, DescribesEveryNodeInDrawingOrder) {
+  auto root = stage::Ref<stage::Node>::adopt(new stage::Node());
+  root->setName("root");
+  root->setPosition(100, 50);
+  root->setScale(2);
+  auto* front = new Labelled();
+  front->setContentSize({10, 20});
+  front->setPosition(5, 5);
+  front->setOpacity(128);
+  root->addChild(front, 3, 7);
+  front->release();
+  auto* back = new stage::Node();
+  back->setVisible(false);
+  back->addChild(stage::Node::create());
+  root->addChild(back, -1);
+  back->release();
+
+  nlohmann::ordered_json tree = TreeDump::describe(root.get());
+  EXPECT_EQ(tree["class"], "Node");
+  EXPECT_EQ(tree["name"], "root");
+  EXPECT_EQ(tree["position"], nlohmann::json::array({100.0, 50.0}));
+  ASSERT_EQ(tree["children"].size(), 2u);
+  const auto& first = tree["children"][0];
+  const auto& second = tree["children"][1];
+  EXPECT_EQ(first["zOrder"], -1);
+  EXPECT_EQ(first["visible"], false);
+  EXPECT_FALSE(first.contains("label"));
+  EXPECT_EQ(first["children"].size(), 1u);
+  EXPECT_EQ(second["class"], "Labelled");
+  EXPECT_EQ(second["label"], "GO!");
+  EXPECT_EQ(second["tag"], 7);
+  EXPECT_EQ(second["opacity"], 128);
+  EXPECT_EQ(second["worldBox"], nlohmann::json::array({110.0, 60.0, 20.0, 40.0}));
+  EXPECT_EQ(TreeDump::countNodes(root.get()), 4u);
+  EXPECT_EQ(TreeDump::countNodes(nullptr), 0u);
+  EXPECT_TRUE(TreeDump::describe(nullptr).is_null());
+}
