@@ -1,8 +1,8 @@
 // engine_draw: 10,000 moving textured sprites from one sheet. Stage's CPU cost per
 // frame from the scene graph to the vertex and index arrays (Node::visit into a
 // RenderQueue) against a hand-written loop that fills the same arrays from the same
-// positions, interleaved frame by frame; budget engine_draw_ratio (median of the
-// repetitions' ratios). Beside it, not in the ratio: the software renderer's time
+// positions, interleaved frame by frame; budget engine_draw_ratio (the median of
+// the frames' ratios). Beside it, not in the ratio: the software renderer's time
 // to rasterise those arrays.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "bench/Budget.h"
@@ -157,22 +158,32 @@ double secondsOf(Fn fn) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// One frame of each, in alternating order so that neither always finds the
+// caches as the other left them; returns the two times in seconds.
+std::pair<double, double> timeFramePair(DrawScene& scene, HandArrays& hand, bool stageFirst) {
+  scene.move();
+  double stage = 0, handTime = 0;
+  if (stageFirst) stage = secondsOf([&] { scene.visit(); });
+  handTime = secondsOf([&] { hand.fill(scene.mover.positions); });
+  if (!stageFirst) stage = secondsOf([&] { scene.visit(); });
+  return {stage, handTime};
+}
+
 void BM_EngineDraw(benchmark::State& state) {
   DrawScene scene;
   HandArrays hand;
-  scene.move();
-  scene.visit();  // warm the queue's arrays
+  timeFramePair(scene, hand, true);  // warm the arrays
+  int frame = 0;
   for (auto _ : state) {
-    double stage = 0, handTime = 0;
-    for (int frame = 0; frame < kFramesPerRepetition; ++frame) {
-      scene.move();
-      stage += secondsOf([&] { scene.visit(); });
-      handTime += secondsOf([&] { hand.fill(scene.mover.positions); });
+    double stageSum = 0;
+    for (int i = 0; i < kFramesPerRepetition; ++i, ++frame) {
+      auto [stage, handTime] = timeFramePair(scene, hand, frame % 2 == 0);
+      stageSamples.push_back(stage * 1e3);
+      handSamples.push_back(handTime * 1e3);
+      ratioSamples.push_back(stage / handTime);
+      stageSum += stage;
     }
-    stageSamples.push_back(stage / kFramesPerRepetition * 1e3);
-    handSamples.push_back(handTime / kFramesPerRepetition * 1e3);
-    ratioSamples.push_back(stage / handTime);
-    state.SetIterationTime(stage / kFramesPerRepetition);
+    state.SetIterationTime(stageSum / kFramesPerRepetition);
   }
   if (scene.queue.vertexCount() != hand.vertices.size() || scene.queue.batches().size() != 1)
     state.SkipWithError("the scene did not fill the expected arrays");

@@ -53,6 +53,28 @@ void RenderQueue::openBatch(const Texture* texture, BlendMode blend) {
   openBatchClip_ = openClip_;
 }
 
+RenderQueue::Vertex* RenderQueue::beginQuads(const Texture* texture, BlendMode blend, size_t maxCount) {
+  if (vertexCount_ + 4 * maxCount > vertexCapacity_ || indexCount_ + 6 * maxCount > indexCapacity_)
+    grow(4 * maxCount, 6 * maxCount);
+  if (texture != openTexture_ || blend != openBlend_ || openClip_ != openBatchClip_) openBatch(texture, blend);
+  return vertexData_ + vertexCount_;
+}
+
+void RenderQueue::finishQuads(size_t count) {
+  bool inPlace = indexCount_ * 2 == vertexCount_ * 3;
+  if (inPlace && indexCount_ + 6 * count <= quadPatternEnd_) {
+    // Every slot already holds its quad's indices, as in the frame before.
+    indexCount_ += 6 * count;
+    vertexCount_ += 4 * count;
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (indexCount_ >= quadPatternEnd_ || indexCount_ * 2 != vertexCount_ * 3) writeQuadIndices();
+    indexCount_ += 6;
+    vertexCount_ += 4;
+  }
+}
+
 void RenderQueue::writeQuadIndices() {
   static constexpr uint32_t kPattern[6] = {0, 1, 2, 2, 1, 3};
   uint32_t base = static_cast<uint32_t>(vertexCount_);

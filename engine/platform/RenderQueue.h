@@ -64,6 +64,12 @@ class RenderQueue {
     vertexCount_ += 4;
     return quad;
   }
+  // Makes room for up to maxCount quads of texture and blend and returns where
+  // their corners go (four per quad, as addQuad() orders them); finishQuads(count)
+  // then appends the first count of them. Nothing else may be appended between
+  // the two calls. For loops that draw many quads, with no bookkeeping per quad.
+  Vertex* beginQuads(const Texture* texture, BlendMode blend, size_t maxCount);
+  void finishQuads(size_t count);
   // Appends a solid quad given by its four corners (in addQuad() order) in window points.
   void addSolidQuad(const Vec2 corners[4], Color color, BlendMode blend = BlendMode::Alpha);
   // Appends a quad over rect (node space, mapped by transform) showing the whole

@@ -41,6 +41,34 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
+void Sprite::setOpacity(uint8_t opacity) {
+  Node::setOpacity(opacity);
+  ownShade_.a = opacity;
+}
+
+void Sprite::setColor(Color color) {
+  Node::setColor(color);
+  ownShade_ = {color.r, color.g, color.b, ownShade_.a};
+}
+
+void Sprite::setAnchorPoint(Vec2 anchor) {
+  Node::setAnchorPoint(anchor);
+  updateAnchoredEdges();
+}
+
+void Sprite::setContentSize(Size size) {
+  Node::setContentSize(size);
+  updateAnchoredEdges();
+}
+
+void Sprite::updateAnchoredEdges() {
+  Vec2 anchor = getAnchorPointInPoints();
+  anchoredEdges_[0] = quad_[0].position.x - anchor.x;
+  anchoredEdges_[1] = quad_[3].position.x - anchor.x;
+  anchoredEdges_[2] = quad_[0].position.y - anchor.y;
+  anchoredEdges_[3] = quad_[3].position.y - anchor.y;
+}
+
 void Sprite::setTexture(Texture* texture) {
   Size size = texture ? texture->getContentSize() : Size{};
   show(texture, {{0, 0}, size}, false, {}, size);
@@ -139,6 +167,7 @@ void Sprite::updateQuad() {
     quad_[i].u = uv[i][0];
     quad_[i].v = uv[i][1];
   }
+  updateAnchoredEdges();
 }
 
 void Sprite::visit(RenderQueue& queue, const Affine& parentTransform, bool parentDirty) {
@@ -176,72 +205,112 @@ RememberedShare gLastShare;
 
 Color Sprite::shade(const RenderQueue& queue) const {
   const Node* parent = getParent();
-  Color own = getColor();
-  own.a = getOpacity();
-  if (!parent) return own;
+  if (!parent) return ownShade_;
   RememberedShare& last = gLastShare;
   if (last.parent != parent || last.queue != &queue || last.frame != queue.frame())
     last = {&queue, queue.frame(), parent, shareOf(parent)};
-  return tinted(own, last.share);
+  return tinted(ownShade_, last.share);
 }
 
-[[gnu::always_inline]] inline void Sprite::appendAligned(RenderQueue& queue, float x0, float x1, float y0, float y1,
-                                                          Color color) const {
-  RenderQueue::Vertex* v = queue.addQuad(texture_.get(), blend_);
-  v[0] = {x0, y0, color, quad_[0].u, quad_[0].v};
-  v[1] = {x1, y0, color, quad_[1].u, quad_[1].v};
-  v[2] = {x0, y1, color, quad_[2].u, quad_[2].v};
-  v[3] = {x1, y1, color, quad_[3].u, quad_[3].v};
+namespace {
+
+// Writes the four corners, not turned, at x0 or x1 and y0 or y1.
+[[gnu::always_inline]] inline void writeAligned(RenderQueue::Vertex* v, const Sprite::Corner* quad, float x0, float x1,
+                                                float y0, float y1, Color color) {
+  v[0] = {x0, y0, color, quad[0].u, quad[0].v};
+  v[1] = {x1, y0, color, quad[1].u, quad[1].v};
+  v[2] = {x0, y1, color, quad[2].u, quad[2].v};
+  v[3] = {x1, y1, color, quad[3].u, quad[3].v};
 }
 
-[[gnu::always_inline]] inline void Sprite::appendQuad(RenderQueue& queue, const Affine& t, Color color) const {
+// Writes the four corners mapped by t.
+[[gnu::always_inline]] inline void writeMapped(RenderQueue::Vertex* v, const Sprite::Corner* quad, const Affine& t,
+                                               Color color) {
   if (t.b == 0 && t.c == 0) {
-    appendAligned(queue, t.a * quad_[0].position.x + t.tx, t.a * quad_[3].position.x + t.tx,
-                  t.d * quad_[0].position.y + t.ty, t.d * quad_[3].position.y + t.ty, color);
+    writeAligned(v, quad, t.a * quad[0].position.x + t.tx, t.a * quad[3].position.x + t.tx,
+                 t.d * quad[0].position.y + t.ty, t.d * quad[3].position.y + t.ty, color);
     return;
   }
-  RenderQueue::Vertex* v = queue.addQuad(texture_.get(), blend_);
   for (int i = 0; i < 4; ++i) {
-    Vec2 p = quad_[i].position;
-    v[i] = {t.a * p.x + t.c * p.y + t.tx, t.b * p.x + t.d * p.y + t.ty, color, quad_[i].u, quad_[i].v};
+    Vec2 p = quad[i].position;
+    v[i] = {t.a * p.x + t.c * p.y + t.tx, t.b * p.x + t.d * p.y + t.ty, color, quad[i].u, quad[i].v};
   }
 }
 
-[[gnu::always_inline]] inline void Sprite::appendUnturned(RenderQueue& queue, const Affine& t, Color color) const {
+}  // namespace
+
+[[gnu::always_inline]] inline bool Sprite::isPlain(const Node* node) {
+  return typeid(*node) == typeid(Sprite) && node->getChildrenCount() == 0;
+}
+
+[[gnu::always_inline]] inline void Sprite::writeUnder(RenderQueue::Vertex* v, const Affine& t, bool unturned,
+                                                      Color color) const {
+  if (!unturned || getRotation() != 0) {
+    writeMapped(v, quad_, t * nodeToParentTransform(), color);
+    return;
+  }
   // The node-to-parent transform without rotation, folded into t: a corner at
   // node x lands at t.a * (position.x + scaleX * (x - anchor.x)) + t.tx.
-  Vec2 anchor;
-  if (!isIgnoreAnchorPointForPosition())
-    anchor = {getAnchorPoint().x * getContentSize().width, getAnchorPoint().y * getContentSize().height};
-  float ax = t.a * getScaleX(), bx = t.a * (getPositionX() - getScaleX() * anchor.x) + t.tx;
-  float ay = t.d * getScaleY(), by = t.d * (getPositionY() - getScaleY() * anchor.y) + t.ty;
-  appendAligned(queue, ax * quad_[0].position.x + bx, ax * quad_[3].position.x + bx, ay * quad_[0].position.y + by,
-                ay * quad_[3].position.y + by, color);
+  float left = anchoredEdges_[0], right = anchoredEdges_[1], bottom = anchoredEdges_[2], top = anchoredEdges_[3];
+  if (isIgnoreAnchorPointForPosition()) {
+    left = quad_[0].position.x, right = quad_[3].position.x, bottom = quad_[0].position.y, top = quad_[3].position.y;
+  }
+  float sx = t.a * getScaleX(), bx = t.a * getPositionX() + t.tx;
+  float sy = t.d * getScaleY(), by = t.d * getPositionY() + t.ty;
+  writeAligned(v, quad_, bx + sx * left, bx + sx * right, by + sy * bottom, by + sy * top, color);
+}
+
+template <bool kUnturned, bool kTint>
+size_t Sprite::writeRun(const std::vector<Node*>& children, size_t i, RenderQueue::Vertex* out,
+                        const Affine& transform, Color share, size_t* written) {
+  // Locals, so that writing the corners does not make the compiler read these again.
+  const auto* first = static_cast<const Sprite*>(children[i]);
+  const Texture* texture = first->texture_.get();
+  BlendMode blend = first->blend_;
+  const Affine t = transform;
+  Node* const* child = children.data();
+  size_t count = children.size(), quads = 0;
+  for (; i < count && isPlain(child[i]); ++i) {
+    const auto* sprite = static_cast<const Sprite*>(child[i]);
+    if (sprite->texture_.get() != texture || sprite->blend_ != blend) break;
+    if (!sprite->isVisible()) continue;
+    Color color = sprite->ownShade_;
+    if constexpr (kTint) color = tinted(color, share);
+    sprite->writeUnder(out + 4 * quads++, t, kUnturned, color);
+  }
+  *written = quads;
+  return i;
 }
 
 void Sprite::visitChildren(RenderQueue& queue, const std::vector<Node*>& children, const Affine& transform,
                            Color share) {
   bool unturned = transform.b == 0 && transform.c == 0;
-  for (Node* child : children) {
-    if (typeid(*child) != typeid(Sprite) || child->getChildrenCount() != 0) {
-      child->visit(queue, transform, true);
+  bool tint = !(share == Color::white());
+  auto writer = unturned ? (tint ? &writeRun<true, true> : &writeRun<true, false>)
+                         : (tint ? &writeRun<false, true> : &writeRun<false, false>);
+  size_t count = children.size();
+  size_t i = 0;
+  while (i < count) {
+    if (!isPlain(children[i])) {
+      children[i]->visit(queue, transform, true);
+      ++i;
       continue;
     }
-    auto* sprite = static_cast<Sprite*>(child);
-    if (!sprite->isVisible() || !sprite->texture_) continue;
-    Color own = sprite->getColor();
-    own.a = sprite->getOpacity();
-    Color color = tinted(own, share);
-    if (unturned && sprite->getRotation() == 0) {
-      sprite->appendUnturned(queue, transform, color);
-    } else {
-      sprite->appendQuad(queue, transform * sprite->nodeToParentTransform(), color);
+    if (!static_cast<const Sprite*>(children[i])->texture_) {  // an empty sprite draws nothing
+      ++i;
+      continue;
     }
+    // A run of plain sprites of one texture and blend goes straight into the queue.
+    const auto* first = static_cast<const Sprite*>(children[i]);
+    RenderQueue::Vertex* out = queue.beginQuads(first->texture_.get(), first->blend_, count - i);
+    size_t written = 0;
+    i = writer(children, i, out, transform, share, &written);
+    queue.finishQuads(written);
   }
 }
 
 void Sprite::draw(RenderQueue& queue, const Affine& t) {
-  if (texture_) appendQuad(queue, t, shade(queue));
+  if (texture_) writeMapped(queue.addQuad(texture_.get(), blend_), quad_, t, shade(queue));
 }
 
 }  // namespace stage

@@ -68,6 +68,10 @@ class Sprite : public Node {
   // The quad's corners in node space, in RenderQueue::addQuad() order.
   const Corner* getQuad() const { return quad_; }
 
+  void setOpacity(uint8_t opacity) override;
+  void setColor(Color color) override;
+  void setAnchorPoint(Vec2 anchor) override;
+  void setContentSize(Size size) override;
   void visit(RenderQueue& queue, const Affine& parentTransform, bool parentDirty) override;
   void draw(RenderQueue& queue, const Affine& transform) override;
 
@@ -83,19 +87,29 @@ class Sprite : public Node {
  private:
   void show(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize);
   void updateQuad();
+  void updateAnchoredEdges();
   // The displayed colour with the displayed opacity as its alpha.
   Color shade(const RenderQueue& queue) const;
-  // Appends the quad mapped by transform in color.
-  void appendQuad(RenderQueue& queue, const Affine& transform, Color color) const;
-  // Appends the quad, not turned, with its corners at x0 or x1 and y0 or y1.
-  void appendAligned(RenderQueue& queue, float x0, float x1, float y0, float y1, Color color) const;
-  // Appends the quad of this unrotated sprite under a parent whose transform is
-  // not turned either, straight from position, scale and anchor.
-  void appendUnturned(RenderQueue& queue, const Affine& parentTransform, Color color) const;
+  // True for a node of exactly this class without children.
+  static bool isPlain(const Node* node);
+  // Writes the quad's corners under a parent drawn by parentTransform (unturned
+  // when that has no rotation): straight from position, scale and anchor when the
+  // sprite has no rotation either.
+  void writeUnder(RenderQueue::Vertex* corners, const Affine& parentTransform, bool unturned, Color color) const;
+  // Writes the run of plain sprites of children that starts at i and shares its
+  // texture and blend into out; returns where the run ends, with the number of
+  // quads written in *written.
+  template <bool kUnturned, bool kTint>
+  static size_t writeRun(const std::vector<Node*>& children, size_t i, RenderQueue::Vertex* out,
+                         const Affine& transform, Color share, size_t* written);
 
-  // What draw() reads comes first, next to the node's own fields.
+  // What drawing reads comes first, next to the node's own fields: the texture,
+  // the blend, the colour with the opacity as alpha, the quad's left, right,
+  // bottom and top edges measured from the anchor point.
   Ref<Texture> texture_;
   BlendMode blend_ = BlendMode::Alpha;
+  Color ownShade_;
+  float anchoredEdges_[4] = {};
   Corner quad_[4] = {};
   Ref<SpriteFrame> frame_;  // null until asked for when the sprite was set up without a frame
   Rect rect_;
