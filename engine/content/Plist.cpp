@@ -87,6 +87,10 @@ class ValueReader {
 }  // namespace
 
 std::optional<PlistValue> Plist::parse(std::string_view bytes, const std::string& source) {
+  if (bytes.starts_with("bplist")) {
+    Log::format("Plist::parse,error,%s: binary property lists are not read; save it as XML", source.c_str());
+    return std::nullopt;
+  }
   XmlDocument document = XmlDocument::parse(bytes);
   if (!document) {
     Log::format("Plist::parse,error,%s: %s", source.c_str(), document.error().c_str());

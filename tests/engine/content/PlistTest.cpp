@@ -54,6 +54,7 @@ TEST(Plist, DamagedListsGiveNothingAndOneLogLine) {
       "<plist><string/><string/></plist>",                    // two top values
       "<plist></plist>",
       "\x89PNG\r\n\x1a\n binary",
+      "bplist00\xd1\x01\x02",
   };
   for (const char* text : cases)
     contenttest::expectRefused([&] { return Plist::parse(text, "case"); }, text, "Plist::parse,error,case");
