@@ -1,1 +1,7 @@
-quenz_add_test(game_ui_tests ${CMAKE_CURRENT_LIST_DIR}/NameGeneratorTest.cpp LIBS quenz_game)
+quenz_add_test(game_ui_tests
+  ${CMAKE_CURRENT_LIST_DIR}/NameGeneratorTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TouchNodeLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TouchNodeTouchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasUiNodeTest.cpp
+  LIBS quenz_game)

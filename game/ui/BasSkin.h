@@ -1,0 +1,51 @@
+#pragma once
+// The drawing of a frame: an engine node that lays out its images to a frame
+// size. This base holds what every skin shares; concrete skins find their images
+// in a theme and implement reLayout(). Created with new, like touch nodes: the
+// constructor queues the creator's reference for release after the frame, and
+// the frame that shows the skin holds it as an engine child.
+#include <vector>
+
+#include "engine/core/Size.h"
+#include "engine/scene/Node.h"
+
+namespace stage {
+class Sprite;
+}
+
+namespace uilib {
+
+class BasSkin : public stage::Node {
+ public:
+  BasSkin();
+  const char* className() const override { return "BasSkin"; }
+
+  // Stores the size the skin draws to and, once initialised, lays the skin out.
+  virtual void setFrameSize(const stage::Size& size);
+  // The frame size when both dimensions are set, else the node's content size.
+  virtual void getPreferedSize(stage::Size& size);
+  virtual void setEnabled(bool e) { enabled = e; }
+  // The sprites the skin shows and its frame size; none here.
+  virtual void getShowSprite(std::vector<stage::Sprite*>& sprites, stage::Size& size);
+  // Places the skin's images for frameSize.
+  virtual void reLayout() = 0;
+  // Finds the skin's images; false here.
+  virtual bool init() { return false; }
+
+  void setSkinFillHor(bool b) { skinFillHor = b; }
+  void setSkinFillVer(bool b) { skinFillVer = b; }
+  bool isSkinFillHor() const { return skinFillHor; }
+  bool isSkinFillVer() const { return skinFillVer; }
+  bool isEnabled() const { return enabled; }
+  bool isInited() const { return inited; }
+  const stage::Size& getFrameSize() const { return frameSize; }
+
+ protected:
+  stage::Size frameSize;
+  bool inited = false;
+  bool enabled = true;
+  bool skinFillHor = false;
+  bool skinFillVer = false;
+};
+
+}  // namespace uilib
