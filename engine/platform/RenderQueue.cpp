@@ -56,11 +56,15 @@ void RenderQueue::openBatch(const Texture* texture, BlendMode blend) {
 RenderQueue::Vertex* RenderQueue::beginQuads(const Texture* texture, BlendMode blend, size_t maxCount) {
   if (vertexCount_ + 4 * maxCount > vertexCapacity_ || indexCount_ + 6 * maxCount > indexCapacity_)
     grow(4 * maxCount, 6 * maxCount);
-  if (texture != openTexture_ || blend != openBlend_ || openClip_ != openBatchClip_) openBatch(texture, blend);
+  pendingTexture_ = texture;
+  pendingBlend_ = blend;
   return vertexData_ + vertexCount_;
 }
 
 void RenderQueue::finishQuads(size_t count) {
+  if (count == 0) return;  // no empty batch
+  if (pendingTexture_ != openTexture_ || pendingBlend_ != openBlend_ || openClip_ != openBatchClip_)
+    openBatch(pendingTexture_, pendingBlend_);
   bool inPlace = indexCount_ * 2 == vertexCount_ * 3;
   if (inPlace && indexCount_ + 6 * count <= quadPatternEnd_) {
     // Every slot already holds its quad's indices, as in the frame before.

@@ -123,6 +123,9 @@ class RenderQueue {
   // The key of the batch open for appending; openClip_ is the clip in force now.
   const Texture* openTexture_ = nullptr;
   BlendMode openBlend_ = BlendMode::Alpha;
+  // The key given to beginQuads(), for finishQuads().
+  const Texture* pendingTexture_ = nullptr;
+  BlendMode pendingBlend_ = BlendMode::Alpha;
   int openBatchClip_ = -2;
   int openClip_ = -1;
   std::vector<Rect> clipRects_;

@@ -43,6 +43,15 @@ constexpr Rgb kUiButton = rgb(0xffa934);
 constexpr Rgb kUiButtonGreen = rgb(0x4fcf5a);
 constexpr Rgb kUiButtonRed = rgb(0xf0584a);
 constexpr Rgb kText = rgb(0xffffff);
+// Fire and hazards: the hot core, the warning yellow and the flame orange.
+constexpr Rgb kFireCore = rgb(0xfff08a);
+constexpr Rgb kWarning = rgb(0xffd23a);
+constexpr Rgb kFlame = rgb(0xff7a1a);
+// Sparkles and glints on gold and light.
+constexpr Rgb kSparkle = rgb(0xfff6c0);
+// Steel (saw blades, the shield) and the plum of bar frames and the dial.
+constexpr Rgb kSteel = rgb(0xc8ccd8);
+constexpr Rgb kPlum = rgb(0x5a4a6a);
 // The four heroes' body colours.
 constexpr Rgb kRole1 = rgb(0xff7a2f);
 constexpr Rgb kRole2 = rgb(0x3f8cff);

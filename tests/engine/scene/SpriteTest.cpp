@@ -355,6 +355,15 @@ TEST_F(SpriteTest, InterleavedTexturesMakeOneBatchPerRun) {
     EXPECT_EQ(queue.batches().size(), c.batches);
     EXPECT_EQ(renderer->lastDrawCalls(), c.batches);
   }
+  // A hidden sprite leaves no empty batch behind: b a b.
+  spritesA[0]->setVisible(false);
+  for (int i = 0; i < 2; ++i) {
+    spritesA[i]->setZOrder(cases[0].zA[i]);
+    spritesB[i]->setZOrder(cases[0].zB[i]);
+  }
+  drawRoot();
+  EXPECT_EQ(queue.batches().size(), 3u);
+  EXPECT_EQ(queue.vertexCount(), 12u);
 }
 
 TEST_F(SpriteTest, BatchWalkMakesTheSameVerticesAsTheGeneralWalk) {

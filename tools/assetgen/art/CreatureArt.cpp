@@ -175,9 +175,9 @@ void drawBat(cairo_t* cr, double t) {
   wing(cr, 24, 24 + bob, 22, flap, darker(palette::kDanger, 0.35), true);
   warningRim(cr, 30, 26 + bob, 19, 9, t);
   polygon(cr, {{22, 16 + bob}, {20, 4 + bob}, {28, 12 + bob}});
-  shade(cr, rgb(0xffd23a), 1.2);
+  shade(cr, palette::kWarning, 1.2);
   polygon(cr, {{34, 12 + bob}, {40, 2 + bob}, {40, 15 + bob}});
-  shade(cr, rgb(0xffd23a), 1.2);
+  shade(cr, palette::kWarning, 1.2);
   cairo_arc(cr, 30, 26 + bob, 13, 0, kTwoPi);
   shadeRadial(cr, palette::kDanger);
   eye(cr, 33, 23 + bob, 3.8, true);
@@ -203,7 +203,7 @@ void drawBlast(cairo_t* cr, double t, double w, double h, Rgb core) {
     cairo_restore(cr);
   }
   star(cr, w / 2, h * 0.6, w * 0.32 * grow + 2, w * 0.14 * grow + 1, 8, t);
-  shade(cr, rgb(0xfff08a), 1.2 * fade);
+  shade(cr, palette::kFireCore, 1.2 * fade);
 }
 
 void addRedEnemies(ArtBook& book) {
@@ -227,7 +227,7 @@ void addRedEnemies(ArtBook& book) {
     cairo_pattern_destroy(pattern);
     outline(cr, 1.2);
     ellipse(cr, 22, 90, 6, 24);
-    setColour(cr, rgb(0xfff6c0), 0.8);
+    setColour(cr, palette::kSparkle, 0.8);
     cairo_fill(cr);
   }));
 }
@@ -289,21 +289,21 @@ void drawVolcano(cairo_t* cr, double t, double lunge) {
   }
   polygon(cr, {{14, kH - 8}, {70, 110}, {104, 44 - breathe}, {158, 44 - breathe}, {196, 110}, {kW - 10, kH - 8}});
   shade(cr, rgb(0xa0603a), 2.5);
-  glow(cr, 131, 60, 90, rgb(0xff7a1a), 0.35);
+  glow(cr, 131, 60, 90, palette::kFlame, 0.35);
   // Lava veins and the warning glow of the peak.
   for (int vein = 0; vein < 4; ++vein) {
     double x = 96 + vein * 22;
     cairo_new_path(cr);
     cairo_move_to(cr, x, 60);
     cairo_curve_to(cr, x - 12 + vein * 6, 110, x + 10, 150, x - 8 + vein * 8, 200 + vein * 10);
-    setColour(cr, rgb(0xff7a1a));
+    setColour(cr, palette::kFlame);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
   }
   ellipse(cr, 131, 40 - breathe, 30, 11);
   shade(cr, rgb(0xffb02a), 2);
   ellipse(cr, 131, 40 - breathe, 20, 6);
-  setColour(cr, rgb(0xfff08a));
+  setColour(cr, palette::kFireCore);
   cairo_fill(cr);
   for (int flame = 0; flame < 5; ++flame) {
     double x = 110 + flame * 10.5, h = 14 + std::fmod(flame * 7 + t * 40, 12);
@@ -348,10 +348,10 @@ void drawStorm(cairo_t* cr, double t) {
 // A lobbed lava ball: a spiky molten core with the warning rim.
 void drawFireShot(cairo_t* cr, double t, double size) {
   double c = size / 2;
-  glow(cr, c, c, c, rgb(0xff7a1a), 0.9);
+  glow(cr, c, c, c, palette::kFlame, 0.9);
   warningRim(cr, c, c, c * 0.8, 10, t * kTwoPi / 5);
   cairo_arc(cr, c, c, c * 0.45, 0, kTwoPi);
-  shadeRadial(cr, rgb(0xffd23a), 1.2);
+  shadeRadial(cr, palette::kWarning, 1.2);
 }
 
 void addBosses(ArtBook& book) {
@@ -367,7 +367,7 @@ void addBosses(ArtBook& book) {
     double grow = std::sin(t * M_PI);
     glow(cr, 40, 40, 40 * grow + 4, rgb(0xff9a2a), 0.95);
     star(cr, 40, 40, 30 * grow + 4, 10 * grow + 2, 8, t * 2);
-    shade(cr, rgb(0xfff08a), 1.2);
+    shade(cr, palette::kFireCore, 1.2);
   }));
   book.animation(kBossSheet, {kAnim, "uplevel", 0.1, -1}, book.frames(8, 80, 80, [](cairo_t* cr, double t) {
     double lift = std::sin(t * kTwoPi) * 5;

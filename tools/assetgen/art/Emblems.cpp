@@ -19,7 +19,7 @@ void wheelShape(cairo_t* cr, double cx, double cy, double r, double turn, Rgb ri
   spikyCircle(cr, cx, cy, r * 0.86, r * 0.14, 14, turn);
   shade(cr, rim, r * 0.06 + 0.8);
   cairo_arc(cr, cx, cy, r * 0.66, 0, kTwoPi);
-  shadeRadial(cr, rgb(0x5a4a6a), 1);
+  shadeRadial(cr, palette::kPlum, 1);
   for (int spoke = 0; spoke < 6; ++spoke) {
     double a = turn + spoke * M_PI / 3;
     cairo_new_path(cr);

@@ -427,7 +427,7 @@ void addGodForm(ArtBook& book) {
     }
     for (int spark = 0; spark < 6; ++spark) {
       star(cr, std::fmod(spark * 31 + i * 17, 170) + 5, 15 + spark * 15, 5, 1.6, 4);
-      shadeFlat(cr, rgb(0xfff6c0), 0.6);
+      shadeFlat(cr, palette::kSparkle, 0.6);
     }
     tail.push_back(std::move(canvas));
   }

@@ -58,7 +58,7 @@ void sawBlade(cairo_t* cr, double cx, double cy, double r, double turn) {
   glow(cr, cx, cy, r * 1.15, palette::kDanger, 0.5);
   warningRim(cr, cx, cy, r, 16, turn);
   spikyCircle(cr, cx, cy, r * 0.7, r * 0.2, 16, turn + 0.1);
-  shade(cr, rgb(0xc8ccd8), 1.4);
+  shade(cr, palette::kSteel, 1.4);
   cairo_arc(cr, cx, cy, r * 0.28, 0, kTwoPi);
   shadeRadial(cr, rgb(0x6a6a80), 1.2);
   for (int hole = 0; hole < 3; ++hole) {
@@ -81,12 +81,12 @@ void fireball(cairo_t* cr, double t, double w, double h) {
     cairo_curve_to(cr, hx + length * 0.7, cy + spread * 0.5 - flick, hx + length * 0.4, cy + spread * 1.1 + flick,
                    hx, cy + spread);
     cairo_close_path(cr);
-    const Rgb colours[] = {palette::kDanger, rgb(0xff8a2a), rgb(0xffd23a)};
+    const Rgb colours[] = {palette::kDanger, rgb(0xff8a2a), palette::kWarning};
     shade(cr, colours[layer], layer == 0 ? 1.4 : 0);
   }
   warningRim(cr, hx, cy, head * 1.05, 9, t * kTwoPi / 9);
   cairo_arc(cr, hx, cy, head * 0.6, 0, kTwoPi);
-  shadeRadial(cr, rgb(0xfff08a), 1);
+  shadeRadial(cr, palette::kFireCore, 1);
 }
 
 void iceRock(cairo_t* cr, double t, double size) {
@@ -112,13 +112,13 @@ void addHazards(ArtBook& book) {
     sawBlade(cr, 44, 44, 22, t * kTwoPi / 16);
   }));
   book.animation(kGameSheet, {kItem, "sawdestroy", 0.06, 1}, book.frames(6, 90, 90, [](cairo_t* cr, double t) {
-    glow(cr, 45, 45, 40 * (1 - t) + 5, rgb(0xfff08a), 0.8);
+    glow(cr, 45, 45, 40 * (1 - t) + 5, palette::kFireCore, 0.8);
     for (int piece = 0; piece < 6; ++piece) {
       double a = piece * kTwoPi / 6 + 0.3;
       double r = 6 + t * 32;
       double x = 45 + std::cos(a) * r, y = 45 + std::sin(a) * r + t * t * 12;
       polygon(cr, {{x - 7, y - 5}, {x + 8, y - 7}, {x + 4, y + 7}, {x - 6, y + 4}});
-      shade(cr, piece % 2 ? rgb(0xc8ccd8) : rgb(0xff7a1a), 1.2);
+      shade(cr, piece % 2 ? palette::kSteel : palette::kFlame, 1.2);
     }
   }));
   book.animation(kGameSheet, {kItem, "fireball", 0.06, -1},
@@ -193,7 +193,7 @@ void addTrails(ArtBook& book) {
   book.frame(kGameSheet, "eatgoldtail.png", book.picture(32, 32, [](cairo_t* cr) {
     glow(cr, 16, 16, 15, palette::kGold, 0.9);
     star(cr, 16, 16, 11, 3.5, 4);
-    shadeFlat(cr, rgb(0xfff6c0), 0.8);
+    shadeFlat(cr, palette::kSparkle, 0.8);
   }));
   book.frame(kGameSheet, "iceboundtail.png", book.picture(32, 32, [](cairo_t* cr) {
     glow(cr, 16, 16, 15, palette::kIce, 0.9);
@@ -208,7 +208,7 @@ void addTrails(ArtBook& book) {
 void addPropButtons(ArtBook& book) {
   const char* const names[] = {"propbiggod", "propmagnet", "proptwojump", "propbigwheel", "propspeed",
                                "propeatgold", "propicebound", "propironskin", "proprevive"};
-  const Rgb rims[] = {palette::kGold, palette::kDanger, palette::kFriendly, rgb(0x9a9ab8), rgb(0xffd23a),
+  const Rgb rims[] = {palette::kGold, palette::kDanger, palette::kFriendly, rgb(0x9a9ab8), palette::kWarning,
                       palette::kGold, palette::kIce, rgb(0x8fb0e0), rgb(0xff8a9a)};
   for (int id = 1; id <= 9; ++id) {
     book.frame(kGameSheet, std::string(names[id - 1]) + ".png", book.picture(80, 80, [&, id](cairo_t* cr) {
@@ -279,7 +279,7 @@ void addDashForms(ArtBook& book) {
   book.image(folder + "2.png", book.picture(200, 90, [](cairo_t* cr) {
     for (int s = 0; s < 9; ++s) {
       star(cr, 20 + s * 20, 45 + std::sin(s * 1.7) * 30, 5 + s % 3 * 2, 1.8, 4);
-      shadeFlat(cr, rgb(0xfff6c0), 0.7);
+      shadeFlat(cr, palette::kSparkle, 0.7);
     }
   }));
   book.image(folder + "3.png", book.picture(70, 110, [](cairo_t* cr) {

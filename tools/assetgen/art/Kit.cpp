@@ -185,8 +185,8 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha)
 void warningRim(cairo_t* cr, double cx, double cy, double r, int teeth, double turn) {
   spikyCircle(cr, cx, cy, r * 0.8, r * 0.28, teeth, turn);
   cairo_pattern_t* pattern = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r * 1.1);
-  addStop(pattern, 0, rgb(0xffd23a));
-  addStop(pattern, 0.6, rgb(0xff7a1a));
+  addStop(pattern, 0, palette::kWarning);
+  addStop(pattern, 0.6, palette::kFlame);
   addStop(pattern, 1, palette::kDanger);
   fillWith(cr, pattern);
   outline(cr);

@@ -233,12 +233,22 @@ void addMenuPanels(ArtBook& book) {
     polygon(cr, {{17, 7}, {9, 19}, {15, 19}, {12, 29}, {21, 15}, {15, 15}});
     shadeFlat(cr, palette::kGold, 1);
   }));
-  book.image("quenz/menu/role_prop.png", book.picture(190, 58, [](cairo_t* cr) {
-    roundedRect(cr, 2, 6, 186, 46, 12);
+  // The head's info plaque: the name, level and hit points are laid at 0.1, 0.5
+  // and 0.9 of its height beside its right end, where the icons mark the rows.
+  book.image("quenz/menu/role_prop.png", book.picture(150, 96, [](cairo_t* cr) {
+    roundedRect(cr, 2, 2, 146, 92, 14);
     setColour(cr, palette::kInk, 0.5);
     cairo_fill_preserve(cr);
     outline(cr, 2);
-    text(cr, "Lv", 170, 46, 12, palette::kGold);
+    roundedRect(cr, 10, 6, 130, 10, 5);
+    setColour(cr, {1, 1, 1}, 0.2);
+    cairo_fill(cr);
+    star(cr, 130, 48, 11, 5, 5);
+    shade(cr, palette::kGold, 1.2);
+    text(cr, "Lv", 100, 53, 13, palette::kGold);
+    heart(cr, 130, 80, 16);
+    shadeRadial(cr, palette::kDanger, 1.2);
+    text(cr, "HP", 100, 85, 13, rgb(0xff9aa8));
   }));
   book.image("quenz/menu/bg.jpg", meadow(book, 1200, 640));
   book.image("quenz/menu/titlelogo.png", book.picture(420, 112, [](cairo_t* cr) { logo(cr, 420); }));
@@ -261,7 +271,7 @@ void addSplash(ArtBook& book) {
     double pulse = 0.5 + 0.5 * std::sin(t * kTwoPi);
     glow(cr, 20, 20, 19, palette::kGold, 0.5 + 0.4 * pulse);
     star(cr, 20, 20, 8 + 8 * pulse, 3 + 2 * pulse, 4, t);
-    shadeFlat(cr, rgb(0xfff6c0), 1);
+    shadeFlat(cr, palette::kSparkle, 1);
   }));
   book.animation(kSplashSheet, {"splash/", "splashbird", 0.08, -1}, book.frames(6, 80, 60, [](cairo_t* cr, double t) {
     double flap = std::sin(t * kTwoPi);

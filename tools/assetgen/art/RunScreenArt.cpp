@@ -40,7 +40,7 @@ void barFill(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
 void addHeadUpPanel(ArtBook& book) {
   book.image("quenz/hp/hpbg.png", book.picture(240, 34, [](cairo_t* cr) {
     roundedRect(cr, 2, 2, 236, 30, 15);
-    shade(cr, rgb(0x5a4a6a), 2);
+    shade(cr, palette::kPlum, 2);
     roundedRect(cr, 9, 7, 222, 20, 10);
     setColour(cr, palette::kInk, 0.8);
     cairo_fill(cr);
@@ -98,7 +98,7 @@ void addStartPage(ArtBook& book) {
   constexpr double kW = 296, kH = 310, kCx = 133, kCy = kH - 149;
   book.image("quenz/startpage/startbg.png", book.picture(kW, kH, [=](cairo_t* cr) {
     cairo_arc(cr, kCx, kCy, 128, 0, kTwoPi);
-    shadeRadial(cr, rgb(0x5a4a6a), 3);
+    shadeRadial(cr, palette::kPlum, 3);
     // Zones: red at the bottom rising through orange to gold at the top.
     for (int segment = 0; segment < 36; ++segment) {
       double from = segment * kTwoPi / 36, to = (segment + 1) * kTwoPi / 36;
@@ -118,7 +118,7 @@ void addStartPage(ArtBook& book) {
     cairo_arc(cr, kCx, kCy, 118, 0, kTwoPi);
     outline(cr, 2);
     star(cr, kCx, kCy - 96, 15, 6.5, 5);
-    shade(cr, rgb(0xfff08a), 1.6);
+    shade(cr, palette::kFireCore, 1.6);
     text(cr, "MAX", kCx, kCy - 76, 11, {1, 1, 1});
     text(cr, "x0.5", kCx - 95, kCy + 5, 13, {1, 1, 1});
     text(cr, "x0.5", kCx + 95, kCy + 5, 13, {1, 1, 1});

@@ -160,20 +160,20 @@ std::vector<Entry> entries() {
        }},
       {"setting", 76, 76, round(76, rgb(0x8a9ab8), [](cairo_t* cr, double c) { gear(cr, c, c, c * 0.55); })},
       {"historyrank", 86, 86, round(86, rgb(0xb070e0), [](cairo_t* cr, double c) {
-         trophy(cr, c, c - 6, c * 0.5);
-         text(cr, "历史", c, c * 1.62, 14, {1, 1, 1});
+         trophy(cr, c, c - 9, c * 0.45);
+         caption(cr, "历史", "BEST", c, c * 1.48, 13, {1, 1, 1});
        })},
       {"rolerank", 86, 86, round(86, blue, [](cairo_t* cr, double c) {
-         star(cr, c, c - 6, c * 0.45, c * 0.2, 5);
+         star(cr, c, c - 9, c * 0.42, c * 0.19, 5);
          shade(cr, palette::kGold, 1.4);
-         text(cr, "排行", c, c * 1.62, 14, {1, 1, 1});
+         caption(cr, "排行", "RANK", c, c * 1.48, 13, {1, 1, 1});
        })},
       {"goalrank", 86, 86, round(86, green, [](cairo_t* cr, double c) {
          for (int ring = 3; ring >= 1; --ring) {
-           cairo_arc(cr, c, c - 6, c * 0.15 * ring, 0, kTwoPi);
+           cairo_arc(cr, c, c - 9, c * 0.14 * ring, 0, kTwoPi);
            shadeFlat(cr, ring % 2 ? palette::kDanger : Rgb{1, 1, 1}, 1.2);
          }
-         text(cr, "目标", c, c * 1.62, 14, {1, 1, 1});
+         caption(cr, "目标", "GOALS", c, c * 1.48, 13, {1, 1, 1});
        })},
       {"gold", 56, 56, round(56, palette::kGoldDark, [](cairo_t* cr, double c) {
          cairo_arc(cr, c, c, c * 0.55, 0, kTwoPi);
@@ -195,7 +195,7 @@ std::vector<Entry> entries() {
          setColour(cr, palette::kInk);
          cairo_set_line_width(cr, 13);
          cairo_stroke_preserve(cr);
-         setColour(cr, rgb(0xc8ccd8));
+         setColour(cr, palette::kSteel);
          cairo_set_line_width(cr, 8);
          cairo_stroke(cr);
          roundedRect(cr, 26, 50, 68, 56, 10);
@@ -227,10 +227,10 @@ std::vector<Entry> entries() {
          shade(cr, {1, 1, 1}, 1.4);
        })},
       {"mpicon", 96, 96, round(96, palette::kRole3, [](cairo_t* cr, double c) {
-         glow(cr, c, c - 6, c * 0.7, palette::kIce, 0.8);
-         star(cr, c, c - 6, c * 0.45, c * 0.2, 6);
+         glow(cr, c, c - 9, c * 0.65, palette::kIce, 0.8);
+         star(cr, c, c - 9, c * 0.42, c * 0.19, 6);
          shade(cr, lighter(palette::kIce, 0.4), 1.4);
-         text(cr, "技能", c, c * 1.6, 16, {1, 1, 1});
+         caption(cr, "技能", "SKILL", c, c * 1.48, 15, {1, 1, 1});
        })},
       {"propbutton", 150, 62, pillOf(150, 62, blue, "道具", "PROPS")},
       {"goldbutton", 150, 62, pillOf(150, 62, palette::kGoldDark, "金币", "GOLD")},
@@ -238,13 +238,13 @@ std::vector<Entry> entries() {
       {"upgradebutton", 130, 58, pillOf(130, 58, green, "升级", "UPGRADE")},
       {"firstchongzhi", 104, 104, [=](cairo_t* cr) {
          glow(cr, 52, 52, 52, palette::kGold, 0.6);
-         giftBox(cr, 52, 48, 38, red);
-         text(cr, "首充", 52, 96, 18, palette::kGold);
+         giftBox(cr, 52, 44, 34, red);
+         caption(cr, "首充", "FIRST GIFT", 52, 90, 17, palette::kGold);
        }},
       {"chong1", 104, 104, [=](cairo_t* cr) {
          glow(cr, 52, 52, 52, palette::kFriendly, 0.6);
-         giftBox(cr, 52, 48, 38, blue);
-         text(cr, "特惠", 52, 96, 18, palette::kGold);
+         giftBox(cr, 52, 44, 34, blue);
+         caption(cr, "特惠", "OFFER", 52, 90, 17, palette::kGold);
        }},
       {"returnmenu", 160, 66, pillOf(160, 66, blue, "菜单", "MENU")},
       {"shopbutton", 160, 66, pillOf(160, 66, orange, "商店", "SHOP")},

@@ -102,16 +102,16 @@ void GroundPainter::desert(cairo_t* cr, const SceneLook& look, double width, dou
     cairo_close_path(cr);
     PaintKit::flat(cr, dark ? look.bodyDark : look.accent, 0, palette::kInk, 0.55);
   }
-  cairo_rectangle(cr, -20, top, width + 40, 24);
-  PaintKit::shadeVertical(cr, kit::lighter(look.surface), look.surfaceDark, top, top + 24, outline);
+  scallopedBand(cr, width, top, top + 34, 64, 8);
+  PaintKit::shadeVertical(cr, kit::lighter(look.surface), look.surfaceDark, top, top + 42, outline);
   // Ripples in the sand.
   kit::setColour(cr, look.surfaceDark, 0.9);
   cairo_set_line_width(cr, outline * 0.6);
   eachPeriod(width, [&](double x) {
     for (int i = 0; i < 2; ++i) {
       double cx = x + 32 + 64 * i;
-      cairo_move_to(cr, cx - 18, top + 15);
-      cairo_curve_to(cr, cx - 8, top + 10, cx + 8, top + 10, cx + 18, top + 15);
+      cairo_move_to(cr, cx - 18, top + 20);
+      cairo_curve_to(cr, cx - 8, top + 14, cx + 8, top + 14, cx + 18, top + 20);
       cairo_stroke(cr);
     }
   });
