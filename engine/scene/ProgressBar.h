@@ -23,6 +23,8 @@ class ProgressBar : public Node, public Progressable {
   static ProgressBar* create(Sprite* sprite);
   ProgressBar();
   const char* className() const override { return "ProgressBar"; }
+  // The sprite's frame or texture name.
+  std::string debugLabel() const override { return sprite_ ? sprite_->getImageName() : std::string(); }
 
   void setSprite(Sprite* sprite);
   Sprite* getSprite() const { return sprite_.get(); }

@@ -65,6 +65,7 @@ class Sprite : public Node {
 
   // The frame's name, else the texture's: what tree dumps show.
   const std::string& getImageName() const;
+  std::string debugLabel() const override { return getImageName(); }
   // The quad's corners in node space, in RenderQueue::addQuad() order.
   const Corner* getQuad() const { return quad_; }
 

@@ -148,6 +148,7 @@ TEST_F(SpriteTest, RotatedFrameShowsThePictureUpright) {
   Sprite* sprite = Sprite::createWithSpriteFrame(SpriteFrame::create(tex.get(), def));
   EXPECT_EQ(sprite->getContentSize(), Size(width, height));
   EXPECT_EQ(sprite->getImageName(), "turned.png");
+  EXPECT_EQ(sprite->debugLabel(), "turned.png");
   sprite->setPosition(50, 50);
   sprite->setScale(20);  // 40 x 60 points: x 30..70, y 20..80
   root->addChild(sprite);
