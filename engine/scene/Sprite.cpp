@@ -36,6 +36,39 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
   return sprite;
 }
 
+namespace {
+
+constexpr size_t kSlabSprites = 256;
+
+// Free sprite slots, reused before a new slab is cut. Never destroyed, so that
+// sprites released by other objects' destructors at exit still find it.
+std::vector<void*>& freeSlots() {
+  static auto* slots = new std::vector<void*>;
+  return *slots;
+}
+
+}  // namespace
+
+void* Sprite::operator new(size_t size) {
+  if (size != sizeof(Sprite)) return ::operator new(size);
+  std::vector<void*>& slots = freeSlots();
+  if (slots.empty()) {
+    char* slab = static_cast<char*>(::operator new(sizeof(Sprite) * kSlabSprites));
+    for (size_t i = kSlabSprites; i-- > 0;) slots.push_back(slab + i * sizeof(Sprite));
+  }
+  void* slot = slots.back();
+  slots.pop_back();
+  return slot;
+}
+
+void Sprite::operator delete(void* p, size_t size) {
+  if (size == sizeof(Sprite)) {
+    freeSlots().push_back(p);
+  } else {
+    ::operator delete(p);
+  }
+}
+
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 void Sprite::setOpacity(uint8_t opacity) {

@@ -37,6 +37,10 @@ class Sprite : public Node {
   static Sprite* createWithSpriteFrame(SpriteFrame* frame);
   Sprite();
   const char* className() const override { return "Sprite"; }
+  // Sprites come from slabs, packed side by side, so that walking thousands of
+  // them reads memory in one stream; other sizes (subclasses) use the heap.
+  static void* operator new(size_t size);
+  static void operator delete(void* p, size_t size);
 
   // Shows the whole texture (nothing for null).
   void setTexture(Texture* texture);

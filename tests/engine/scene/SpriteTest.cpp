@@ -419,6 +419,23 @@ TEST_F(SpriteTest, BatchWalkMakesTheSameVerticesAsTheGeneralWalk) {
   }
 }
 
+TEST_F(SpriteTest, SubclassesAndReusedSlotsLiveAndDieCleanly) {
+  // A subclass is larger than a sprite, so it takes the heap instead of a slab slot.
+  struct Bigger : Sprite {
+    double extra[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  };
+  Ref<Texture> tex = texture(1, 1, {kRed});
+  for (int round = 0; round < 3; ++round) {
+    std::vector<Ref<Sprite>> sprites;
+    for (int i = 0; i < 600; ++i) {
+      Sprite* sprite = i % 3 ? static_cast<Sprite*>(new Bigger) : new Sprite;
+      sprite->setTexture(tex.get());
+      sprites.push_back(Ref<Sprite>::adopt(sprite));
+    }
+    for (size_t i = 0; i < sprites.size(); ++i) EXPECT_EQ(sprites[i]->getTexture(), tex.get());
+  }
+}
+
 TEST_F(SpriteTest, ColorLayerFillsTheWindowWithItsColourAndAlpha) {
   ColorLayer* layer = ColorLayer::create({255, 0, 0, 128});
   EXPECT_EQ(layer->getContentSize(), Size(100, 100));
