@@ -72,7 +72,7 @@ TEST(HeadlessRun, SavesScreenshotsPrintsTheSummaryAndRepeatsItsPixels) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);
   }
   EXPECT_EQ(pngs[0], pngs[1]);
-  EXPECT_TRUE(pngs[0][0] != pngs[0][1]) << "the demo scene should move between frame 60 and 120";
+  EXPECT_TRUE(pngs[0][0] != pngs[0][1]) << "the splash should move between frame 60 and 120";
 }
 
 TEST(HeadlessRun, DumpsTheTreeAndRecordsAudioAtTheAskedFrames) {

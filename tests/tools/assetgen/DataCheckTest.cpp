@@ -2,15 +2,15 @@
 // checks that guard it catching what would break the game.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 #include "engine/content/Files.h"
 #include "engine/content/ImageDecoder.h"
 #include "engine/content/TmxParser.h"
+#include "tests/tools/assetgen/TreeFaults.h"
 #include "tools/assetgen/check/AssetChecker.h"
 #include "tools/assetgen/data/DataGenerator.h"
 #include "tools/assetgen/data/RunMapBuilder.h"
@@ -25,13 +25,6 @@ std::filesystem::path scratch(const char* name) {
       std::filesystem::temp_directory_path() / ("assetgen-" + std::string(name) + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(path);
   return path;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 // Rebuilds the picture of one layer from what the engine reads: the gids and the
@@ -123,12 +116,7 @@ std::filesystem::path DataCheckFaultTest::root_;
 TEST_F(DataCheckFaultTest, CleanTreePasses) { EXPECT_EQ(problems(), std::vector<std::string>{}); }
 
 TEST_F(DataCheckFaultTest, EachFaultIsNamed) {
-  struct Fault {
-    const char* file;
-    const char* from;  // replaced by `to`; empty: the file is removed
-    const char* to;
-    const char* reported;
-  } faults[] = {
+  std::vector<TreeFault> faults = {
       {"quenz/map/map1.tmx", "<objectgroup name=\"ground\"", "<objectgroup name=\"floor\"", "quenz/map/map1.tmx: object group \"ground\""},
       {"quenz/map/map3.tmx", "width=\"60\"", "width=\"50\"", "quenz/map/map3.tmx: is 1600 x 640 points"},
       {"quenz/scene/gold6.tmx", "name=\"gold3\"", "name=\"gold4\"", "gold6.tmx: no object group \"gold3\""},
@@ -139,23 +127,7 @@ TEST_F(DataCheckFaultTest, EachFaultIsNamed) {
       {"quenz/pstar.plist", "<key>duration</key>\n    <real>0.2</real>", "<key>duration</key><integer>-1</integer>",
        "quenz/pstar.plist: does not end by itself"},
   };
-  for (const Fault& fault : faults) {
-    std::filesystem::path file = root_ / fault.file;
-    std::string original = readFile(file);
-    if (*fault.from) {
-      size_t at = original.find(fault.from);
-      ASSERT_NE(at, std::string::npos) << fault.file << ": " << fault.from;
-      std::string changed = original;
-      changed.replace(at, std::strlen(fault.from), fault.to);
-      std::ofstream(file, std::ios::binary | std::ios::trunc) << changed;
-    } else {
-      std::filesystem::remove(file);
-    }
-    std::vector<std::string> lines = problems();
-    bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(fault.reported) != std::string::npos; });
-    EXPECT_TRUE(named) << "expected \"" << fault.reported << "\"";
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
-  }
+  expectFaultsNamed(root_, faults, problems);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TiledMapDef BackgroundBuilder::plane(int scene, bool far, int scale) {
   TiledMapDef def = emptyDef("scene" + std::to_string(scene) + (far ? "far" : "near"), scale);
   int width = def.widthTiles * kTilePixels;
   int height = def.heightTiles * kTilePixels;
-  Canvas picture = far ? PlanePainter::far(scene, width, height, scale) : PlanePainter::near(scene, width, height, scale);
-  def.layers.push_back({far ? "far" : "near", std::move(picture), far ? TileEncoding::Base64Zlib : TileEncoding::Csv});
+  def.layers.push_back({far ? "far" : "near", PlanePainter::paint(scene, far, width, height, scale),
+                        far ? TileEncoding::Base64Zlib : TileEncoding::Csv});
   return def;
 }
 

@@ -12,6 +12,8 @@ namespace assetgen {
 
 namespace {
 
+const Rgb kFacades[4] = {rgb(0x8a4a6a), rgb(0x3f6a8a), rgb(0x9a5a4a), rgb(0x5a4a9a)};
+
 // A ridge line that repeats exactly over the plane's width: whole sine cycles only.
 struct Ridge {
   double base, amplitude;
@@ -55,59 +57,53 @@ void fillBelow(cairo_t* cr, int width, int height, const std::function<double(do
 
 }  // namespace
 
-Canvas PlanePainter::far(int scene, int width, int height, double s) {
+Canvas PlanePainter::paint(int scene, bool far, int width, int height, double s) {
   Canvas canvas(width, height, 1);
+  cairo_t* cr = canvas.context();
   SceneLook look = SceneLook::of(scene);
-  Rgb ink = kit::mix(look.farHills, palette::kInk, 0.45);
-  switch (scene) {
-    case 2:
-      mesas(canvas.context(), width, height, s, look.farHills, ink);
+  Rgb colour = far ? look.farHills : look.nearHills;
+  // Distant things are drawn with paler lines.
+  Rgb ink = kit::mix(colour, palette::kInk, far ? 0.45 : 0.7);
+  double outline = palette::kOutlinePoints * s * (far ? 0.7 : 1);
+  // One case per plane: scene * 2, plus 1 for the far plane.
+  switch (scene * 2 + (far ? 1 : 0)) {
+    case 2 * 2 + 1:
+      mesas(cr, width, height, s, colour, ink);
       break;
-    case 3:
-      mountains(canvas.context(), width, height, s, look.farHills, ink);
+    case 2 * 2:
+      spires(cr, width, height, s, colour, ink);
       break;
-    case 4:
-      skyline(canvas.context(), width, height, s, false, look.farHills, kit::mix(look.foliage, look.farHills, 0.4),
-              ink);
+    case 3 * 2 + 1:
+      mountains(cr, width, height, s, colour, ink);
+      break;
+    case 3 * 2:
+      treeRow(cr, width, height, s, true, colour, ink);
+      break;
+    case 4 * 2 + 1:
+      skyline(cr, width, height, s, false, colour, kit::mix(look.foliage, colour, 0.55), ink);
+      break;
+    case 4 * 2:
+      skyline(cr, width, height, s, true, colour, look.foliage, ink);
+      break;
+    case 1 * 2 + 1:
+      hills(cr, width, height, 360 * s, 50 * s, 3, kit::mix(colour, rgb(0xbfe4ff), 0.35), outline, ink);
+      hills(cr, width, height, 300 * s, 40 * s, 5, colour, outline * 1.15, ink);
       break;
     default:
-      hills(canvas.context(), width, height, 360 * s, 50 * s, s, 3, kit::mix(look.farHills, rgb(0xbfe4ff), 0.35),
-            palette::kOutlinePoints * s * 0.7, ink);
-      hills(canvas.context(), width, height, 300 * s, 40 * s, s, 5, look.farHills, palette::kOutlinePoints * s * 0.8, ink);
+      treeRow(cr, width, height, s, false, colour, ink);
       break;
   }
   return canvas;
 }
 
-Canvas PlanePainter::near(int scene, int width, int height, double s) {
-  Canvas canvas(width, height, 1);
-  SceneLook look = SceneLook::of(scene);
-  Rgb ink = kit::mix(look.nearHills, palette::kInk, 0.7);
-  switch (scene) {
-    case 2:
-      spires(canvas.context(), width, height, s, look.nearHills, ink);
-      break;
-    case 3:
-      treeRow(canvas.context(), width, height, s, true, look.nearHills, ink);
-      break;
-    case 4:
-      skyline(canvas.context(), width, height, s, true, look.nearHills, look.foliage, ink);
-      break;
-    default:
-      treeRow(canvas.context(), width, height, s, false, look.nearHills, ink);
-      break;
-  }
-  return canvas;
-}
-
-void PlanePainter::hills(cairo_t* cr, int width, int height, double baseY, double amplitude, double s, int seed,
-                         Rgb colour, double outline, Rgb ink) {
+void PlanePainter::hills(cairo_t* cr, int width, int height, double baseY, double amplitude, int seed, Rgb colour,
+                         double outline, Rgb ink) {
   Ridge line = ridge(baseY, amplitude, seed);
   fillBelow(cr, width, height, [&](double x) { return height - line.at(x, width); }, colour, outline, ink);
 }
 
 void PlanePainter::mesas(cairo_t* cr, int width, int height, double s, Rgb colour, Rgb ink) {
-  hills(cr, width, height, 200 * s, 20 * s, s, 21, kit::darker(colour), palette::kOutlinePoints * s * 0.7, ink);
+  hills(cr, width, height, 200 * s, 20 * s, 21, kit::darker(colour), palette::kOutlinePoints * s * 0.7, ink);
   Rng rng(29);
   const int count = 6;
   for (int i = 0; i < count; ++i) {
@@ -151,7 +147,7 @@ void PlanePainter::spires(cairo_t* cr, int width, int height, double s, Rgb colo
       PaintKit::shade(cr, colour, x - half, top, x + half, height, palette::kOutlinePoints * s, ink);
     });
   }
-  hills(cr, width, height, 170 * s, 18 * s, s, 33, kit::darker(colour), palette::kOutlinePoints * s, ink);
+  hills(cr, width, height, 170 * s, 18 * s, 33, kit::darker(colour), palette::kOutlinePoints * s, ink);
 }
 
 void PlanePainter::mountains(cairo_t* cr, int width, int height, double s, Rgb colour, Rgb ink) {
@@ -187,7 +183,7 @@ void PlanePainter::mountains(cairo_t* cr, int width, int height, double s, Rgb c
                       ink);
     });
   }
-  hills(cr, width, height, 150 * s, 16 * s, s, 47, kit::mix(colour, palette::kSnow, 0.5),
+  hills(cr, width, height, 150 * s, 16 * s, 47, kit::mix(colour, palette::kSnow, 0.5),
         palette::kOutlinePoints * s * 0.7, ink);
 }
 
@@ -201,14 +197,16 @@ void PlanePainter::skyline(cairo_t* cr, int width, int height, double s, bool ne
     double w = std::min(width - x, rng.range(near ? 90 : 60, near ? 160 : 120) * s);
     if (width - x - w < 50 * s) w = width - x;
     double top = height - rng.range(near ? 200 : 260, near ? 330 : 420) * s;
+    // Near buildings come in a few facade colours; far ones are one dim silhouette.
+    Rgb facade = near ? kit::mix(colour, kFacades[rng.below(4)], 0.55) : colour;
     cairo_rectangle(cr, x, top, w, height - top + outline);
-    PaintKit::shadeVertical(cr, kit::lighter(colour), kit::darker(colour), top, height, outline, ink);
+    PaintKit::shadeVertical(cr, kit::lighter(facade, near ? 0.25 : 0.12), kit::darker(facade), top, height, outline, ink);
     double cell = (near ? 26 : 18) * s;
     for (double wy = top + cell * 0.6; wy < height - cell; wy += cell) {
       for (double wx = x + cell * 0.5; wx < x + w - cell * 0.8; wx += cell) {
         bool lit = rng.unit() < (near ? 0.35 : 0.25);
         cairo_rectangle(cr, wx, wy, cell * 0.5, cell * 0.55);
-        PaintKit::flat(cr, lit ? windows : kit::darker(colour), 0);
+        PaintKit::flat(cr, lit ? windows : kit::darker(facade), 0);
       }
     }
     if (rng.unit() < 0.3) {

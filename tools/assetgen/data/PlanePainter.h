@@ -10,12 +10,12 @@ namespace assetgen {
 
 class PlanePainter {
  public:
-  static Canvas far(int scene, int width, int height, double s);
-  static Canvas near(int scene, int width, int height, double s);
+  // The far (far = true) or near plane of scene 1 to 4, width x height pixels at s pixels per point.
+  static Canvas paint(int scene, bool far, int width, int height, double s);
 
  private:
-  static void hills(cairo_t* cr, int width, int height, double baseY, double amplitude, double s, int seed,
-                    Rgb colour, double outline, Rgb ink);
+  static void hills(cairo_t* cr, int width, int height, double baseY, double amplitude, int seed, Rgb colour,
+                    double outline, Rgb ink);
   static void mesas(cairo_t* cr, int width, int height, double s, Rgb colour, Rgb ink);
   static void spires(cairo_t* cr, int width, int height, double s, Rgb colour, Rgb ink);
   static void mountains(cairo_t* cr, int width, int height, double s, Rgb colour, Rgb ink);

@@ -268,6 +268,18 @@ void PropPainter::bin(double x, double y) const {
   PaintKit::shade(cr_, rgb(0x4a8a5a), x - p(16), y - p(42), x + p(16), y - p(35), outline_);
 }
 
+void PropPainter::drain(double x, double y) const {
+  kit::roundedRect(cr_, x - p(16), y - p(5), p(32), p(10), p(3));
+  PaintKit::flat(cr_, rgb(0x4a4e6e), outline_ * 0.6);
+  kit::setColour(cr_, rgb(0x2a2e4a));
+  cairo_set_line_width(cr_, p(1.5));
+  for (int i = -2; i <= 2; ++i) {
+    cairo_move_to(cr_, x + p(5) * i, y - p(3));
+    cairo_line_to(cr_, x + p(5) * i, y + p(3));
+  }
+  cairo_stroke(cr_);
+}
+
 void PropPainter::tuft(double x, double y, Rgb grass) const {
   cairo_move_to(cr_, x - p(7), y + p(2));
   cairo_curve_to(cr_, x - p(6), y - p(4), x - p(9), y - p(8), x - p(10), y - p(11));

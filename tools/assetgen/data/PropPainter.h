@@ -31,6 +31,8 @@ class PropPainter {
   void bench(double x, double y) const;
   void hydrant(double x, double y) const;
   void bin(double x, double y) const;
+  // A drain grate set into the pavement, centred at (x, y).
+  void drain(double x, double y) const;
   // Small things along the ground's edge.
   void tuft(double x, double y, Rgb grass) const;
   void pebble(double x, double y, Rgb stone) const;

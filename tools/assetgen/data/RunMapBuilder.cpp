@@ -82,7 +82,7 @@ void RunMapBuilder::paintScenery(cairo_t* cr, int scene, double s, double base) 
   PropPainter props(cr, s, palette::kOutlinePoints * s);
   SceneLook look = SceneLook::of(scene);
   // Props stand a little into the ground so their feet hide behind its edge.
-  double y = base + 12 * s;
+  double y = base + 6 * s;
   switch (scene) {
     case 2:
       desertScenery(props, look, s, y);
@@ -109,8 +109,12 @@ void RunMapBuilder::paintEdge(cairo_t* cr, int scene, double s, double base) {
     double y = base + 3 * s;
     if (scene == 1) {
       rng.unit() < 0.4 ? props.flower(px, y, petals[rng.below(3)]) : props.tuft(px, y, look.surface);
+    } else if (scene == 2 && rng.unit() < 0.5) {
+      props.tuft(px, y, rgb(0xa8a04a));
+    } else if (scene == 4) {
+      if (rng.unit() < 0.3) props.drain(px, base + 14 * s);
     } else {
-      props.pebble(px, base + 8 * s, scene == 3 ? look.accent : look.surfaceDark);
+      props.pebble(px, base + 8 * s, scene == 3 ? look.accent : look.bodyDark);
     }
   }
 }

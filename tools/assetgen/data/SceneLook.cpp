@@ -12,7 +12,7 @@ SceneLook SceneLook::of(int scene) {
               rgb(0x8fa6d8), rgb(0x5a74b0), rgb(0x2f7a6a)};
     case 4:
       return {rgb(0xa9aec8), rgb(0x7d83a3), rgb(0x5a4a6e), rgb(0x3a2f4e), rgb(0x8a7a9e),
-              rgb(0x34306a), rgb(0x282554), rgb(0xffd86a)};
+              rgb(0x2a2e62), rgb(0x4a3f78), rgb(0xffd86a)};
     default:
       return {palette::kGrass, palette::kGrassDark, palette::kSoil, palette::kSoilDark, rgb(0xd8a878),
               rgb(0x8fc9a0), rgb(0x59b05a), rgb(0x3fae3a)};

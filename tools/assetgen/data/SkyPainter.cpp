@@ -91,14 +91,25 @@ void SkyPainter::sun(cairo_t* cr, double x, double y, double r, double outline) 
 void SkyPainter::moon(cairo_t* cr, double x, double y, double r, bool crescent, double outline) {
   kit::glow(cr, x, y, r * 2.6, {0.85, 0.9, 1}, 0.35);
   if (crescent) {
-    // The lit side faces the upper left, like every other thing in the game.
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, x + r * 0.45, y + r * 0.3, r * 0.85, 2 * M_PI, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    PaintKit::flat(cr, rgb(0xfff6c8), outline * 0.8, rgb(0x8a7a4a));
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // A lit disc with a bite taken out toward the lower right: the lit side faces
+    // the upper left, like every other thing in the game.
+    double biteX = x + r * 0.5, biteY = y + r * 0.3, biteR = r * 0.82;
+    cairo_push_group(cr);
+    kit::ellipse(cr, x, y, r, r);
+    PaintKit::shade(cr, rgb(0xfff6c8), x - r, y - r, x + r, y + r, outline * 0.8, rgb(0x8a7a4a));
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    kit::ellipse(cr, biteX, biteY, biteR, biteR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    kit::ellipse(cr, x, y, r, r);
+    cairo_clip(cr);
+    kit::ellipse(cr, biteX, biteY, biteR, biteR);
+    kit::setColour(cr, rgb(0x8a7a4a));
+    cairo_set_line_width(cr, outline * 1.6);
+    cairo_stroke(cr);
+    cairo_reset_clip(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
     return;
   }
   kit::ellipse(cr, x, y, r, r);
