@@ -10,9 +10,11 @@
 namespace stage {
 namespace {
 
-// Real time is measured by the host; a frame a hair short of 1/60 s still counts
-// as a step, so a 60 Hz host never skips one to jitter.
-constexpr double kClockMargin = 1e-4;
+// Real time is measured by the host and jitters around 1/60 s on a 60 Hz display.
+// A step runs once the clock is within a quarter step of a whole one, so a frame
+// that comes a little early still steps once (the clock runs that much behind
+// until the next frame) instead of alternating between none and two.
+constexpr double kClockMargin = Director::kStepSeconds / 4.0;
 
 }  // namespace
 

@@ -4,9 +4,10 @@
 // carries out the deferred releases after each frame.
 //
 // mainLoop(realSeconds) adds the real time that passed to a clock and runs one
-// logic step of exactly kStepSeconds for each whole step on it, at most
-// kMaxStepsPerFrame per call; time beyond that (a stall) is dropped, so the loop
-// never spirals. Then it draws once and drains the release pool. A logic step
+// logic step of exactly kStepSeconds for each step's worth on it (a frame that
+// comes a little early counts, so display jitter gives one step per frame), at
+// most kMaxStepsPerFrame per call; time beyond that (a stall) is dropped, so the
+// loop never spirals. Then it draws once and drains the release pool. A logic step
 // (stepLogic) first switches to a scene asked for by replaceScene, then runs the
 // Scheduler and then the ActionRunner, both with dt = kStepSeconds.
 //

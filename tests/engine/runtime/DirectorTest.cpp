@@ -35,7 +35,7 @@ TEST(DirectorLoop, StepsFollowRealTimeAndAStallCatchesUpAtMostFourSteps) {
   };
   const Frame frames[] = {
       {1 / 60.0, 1},  {1 / 120.0, 0}, {1 / 120.0, 1}, {0.025, 1},  {0.025, 2},  // 3 steps in 0.05 s
-      {0.0166, 1},                                                             // a hair short still steps
+      {0.0166, 1},    {0.0150, 1},    {0.0183, 1},   {0.0150, 1}, {0.0183, 1},  // jitter: one step each
       {0.5, 4},       {1 / 60.0, 1},                                            // the stall is dropped
       {0.0, 0},       {2 / 60.0, 2},
   };

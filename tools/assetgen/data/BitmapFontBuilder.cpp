@@ -162,7 +162,7 @@ std::vector<BitmapFontDef> BitmapFontBuilder::gameFonts() {
   }
   return {
       {"fonts/uifontbig.fnt", 30, 2.5, {1, 1, 1}, rgb(0xffc83a), latin},
-      {"fonts/uifontsmall.fnt", 20, 2, {1, 1, 1}, rgb(0xffe69a), latin},
+      {"fonts/uifontsmall.fnt", 24, 2, {1, 1, 1}, rgb(0xffe69a), latin},
       {"fonts/uifontintro.fnt", 28, 2.5, rgb(0xfffbe0), rgb(0xffa63a), tips},
   };
 }

@@ -63,22 +63,27 @@ void GroundPainter::body(cairo_t* cr, const SceneLook& look, double width, doubl
   PaintKit::shadeVertical(cr, look.body, look.bodyDark, top, height, 0);
 }
 
-void GroundPainter::meadow(cairo_t* cr, const SceneLook& look, double width, double height, double top,
-                           double outline) {
-  // Pebbles sit at the same places in every period, a few per row of soil.
-  Rng rng(11);
-  for (double y = top + 70; y < height - 10; y += 64) {
+void GroundPainter::pebbles(cairo_t* cr, double width, double height, double from, Rgb fill, Rgb ink,
+                            double outline, int seed) {
+  // Pebbles sit at the same places in every period, a few per row of tiles.
+  Rng rng(seed);
+  for (double y = from; y < height - 10; y += 64) {
     double offsets[3] = {rng.range(8, 40), rng.range(50, 80), rng.range(90, 120)};
     double sizes[3] = {rng.range(6, 11), rng.range(4, 8), rng.range(5, 10)};
     double lifts[3] = {rng.range(-18, 18), rng.range(-18, 18), rng.range(-18, 18)};
     eachPeriod(width, [&](double x) {
       for (int i = 0; i < 3; ++i) {
         kit::ellipse(cr, x + offsets[i], y + lifts[i], sizes[i] * 1.4, sizes[i]);
-        PaintKit::shade(cr, look.accent, x + offsets[i] - sizes[i], y + lifts[i] - sizes[i],
-                        x + offsets[i] + sizes[i], y + lifts[i] + sizes[i], outline * 0.6, look.bodyDark);
+        PaintKit::shade(cr, fill, x + offsets[i] - sizes[i], y + lifts[i] - sizes[i], x + offsets[i] + sizes[i],
+                        y + lifts[i] + sizes[i], outline * 0.6, ink);
       }
     });
   }
+}
+
+void GroundPainter::meadow(cairo_t* cr, const SceneLook& look, double width, double height, double top,
+                           double outline) {
+  pebbles(cr, width, height, top + 70, look.accent, look.bodyDark, outline, 11);
   scallopedBand(cr, width, top, top + 26, 32, 14);
   PaintKit::shadeVertical(cr, kit::lighter(look.surface), look.surfaceDark, top, top + 40, outline);
   highlightLine(cr, look.surface, width, top + outline * 1.6, outline * 0.8);
@@ -120,7 +125,8 @@ void GroundPainter::desert(cairo_t* cr, const SceneLook& look, double width, dou
 
 void GroundPainter::snow(cairo_t* cr, const SceneLook& look, double width, double height, double top,
                          double outline) {
-  // Frost crystals in the frozen earth.
+  // Frozen stones and frost crystals in the earth.
+  pebbles(cr, width, height, top + 100, kit::mix(look.body, look.accent, 0.35), look.bodyDark, outline, 13);
   Rng rng(37);
   for (double y = top + 80; y < height - 10; y += 64) {
     double offset = rng.range(10, 110);

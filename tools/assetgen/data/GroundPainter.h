@@ -22,6 +22,8 @@ class GroundPainter {
   static void desert(cairo_t* cr, const SceneLook& look, double width, double height, double top, double outline);
   static void snow(cairo_t* cr, const SceneLook& look, double width, double height, double top, double outline);
   static void city(cairo_t* cr, const SceneLook& look, double width, double height, double top, double outline);
+  static void pebbles(cairo_t* cr, double width, double height, double from, Rgb fill, Rgb ink, double outline,
+                      int seed);
   static void body(cairo_t* cr, const SceneLook& look, double width, double height, double top);
 };
 
