@@ -32,6 +32,13 @@ void selectFont(cairo_t* cr, const std::string& utf8, double size) {
   cairo_set_font_size(cr, size);
 }
 
+// The light falls from the upper left. The slant shrinks as a shape widens, so
+// a long bar is lit along its whole length rather than darkening to one end.
+cairo_pattern_t* lightGradient(double x1, double y1, double x2, double y2) {
+  double w = std::max(x2 - x1, 1.0), h = std::max(y2 - y1, 1.0);
+  return cairo_pattern_create_linear(x1, y1, x1 + 0.45 * std::min(w, h) * std::min(1.0, h / w), y2);
+}
+
 }  // namespace
 
 // ============================================================================ Colours
@@ -108,7 +115,7 @@ void heart(cairo_t* cr, double cx, double cy, double size) {
 void shade(cairo_t* cr, Rgb base, double outlineWidth) {
   double x1, y1, x2, y2;
   cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* pattern = cairo_pattern_create_linear(x1, y1, x1 + (x2 - x1) * 0.45, y2);
+  cairo_pattern_t* pattern = lightGradient(x1, y1, x2, y2);
   addStop(pattern, 0, lighter(base));
   addStop(pattern, 0.5, base);
   addStop(pattern, 1, darker(base));
@@ -142,7 +149,7 @@ void shadeUnion(cairo_t* cr, Rgb base, double outlineWidth) {
   setColour(cr, palette::kInk);
   cairo_set_line_width(cr, outlineWidth * 2);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* pattern = cairo_pattern_create_linear(x1, y1, x1 + (x2 - x1) * 0.45, y2);
+  cairo_pattern_t* pattern = lightGradient(x1, y1, x2, y2);
   addStop(pattern, 0, lighter(base));
   addStop(pattern, 0.5, base);
   addStop(pattern, 1, darker(base));
