@@ -3,8 +3,9 @@ quenz_add_test(assetgen_audio_tests ${CMAKE_CURRENT_LIST_DIR}/AudioTest.cpp LIBS
 # The art part: sheet packing and writing.
 quenz_add_test(ArtSheetTest ${CMAKE_CURRENT_LIST_DIR}/ArtSheetTest.cpp
   ${PROJECT_SOURCE_DIR}/tools/assetgen/AssetContext.cpp LIBS quenz-assetgen-art)
-# The checks of the art part against freshly drawn art.
-quenz_add_test(assetgen_check_tests ${CMAKE_CURRENT_LIST_DIR}/CheckArtTest.cpp LIBS assetgen)
+# The checks of the art part against freshly drawn art, of the audio part against the built sounds.
+quenz_add_test(assetgen_check_tests ${CMAKE_CURRENT_LIST_DIR}/CheckArtTest.cpp ${CMAKE_CURRENT_LIST_DIR}/CheckAudioTest.cpp
+  LIBS assetgen)
 # The data part: documents, tiles and maps, and the checks.
 quenz_add_test(assetgen_data_tests
   ${CMAKE_CURRENT_LIST_DIR}/DataCheckTest.cpp

@@ -43,6 +43,26 @@ Element blockNamed(const Element& root, const std::string& name) {
   return {};
 }
 
+// The play time of an Ogg Vorbis stream: the last page's granule position (its
+// sample count) over the rate in the identification header; 0 when unreadable.
+double oggSeconds(const std::vector<uint8_t>& bytes) {
+  auto little = [&](size_t at, int size) {
+    uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | bytes[at + i];
+    return value;
+  };
+  const std::string vorbis = "\x01vorbis";
+  size_t header = std::string(bytes.begin(), bytes.end()).find(vorbis);
+  if (header == std::string::npos || header + 16 > bytes.size()) return 0;
+  uint64_t rate = little(header + 12, 4);
+  for (size_t at = bytes.size() - 27; rate && at > 0; --at) {
+    if (bytes[at] == 'O' && bytes[at + 1] == 'g' && bytes[at + 2] == 'g' && bytes[at + 3] == 'S') {
+      return static_cast<double>(little(at + 6, 8)) / static_cast<double>(rate);
+    }
+  }
+  return 0;
+}
+
 bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 std::vector<int> musicAndEffects() {
@@ -124,6 +144,13 @@ void DocumentCheck::soundFiles() {
     report_.checked();
     if (!audio || audio->size() < 1024 || std::string(audio->begin(), audio->begin() + 4) != "OggS") {
       report_.problem(file, "missing, not an Ogg stream or too short (sound " + std::to_string(id) + ")");
+      continue;
+    }
+    // Music loops behind the whole run: 30 to 60 seconds a track. Effects are short.
+    double seconds = oggSeconds(*audio);
+    bool music = id <= 4;
+    if (music ? seconds < 30 || seconds > 60 : seconds <= 0 || seconds > 5) {
+      report_.problem(file, "plays " + std::to_string(seconds) + " s; " + (music ? "a track plays 30 to 60 s" : "an effect at most 5 s"));
     }
   }
 }

@@ -18,7 +18,7 @@ class DocumentCheck {
   void settings();
   void strings();
   void soundTable();
-  // The files the sound table names: present, Ogg streams and more than headers.
+  // The files the sound table names: Ogg streams, tracks of 30 to 60 s, effects of at most 5 s.
   void soundFiles();
 
   // After strings(): the texts of the tips (shown in the intro font) in every block.
