@@ -5,8 +5,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace quenz {
+namespace {
+
+// The node's debug label (a label's text) as "label", a sprite's frame or
+// texture name as "image".
+void describeContent(stage::Node* node, nlohmann::ordered_json& entry) {
+  if (std::string label = node->debugLabel(); !label.empty()) entry["label"] = label;
+  if (auto* sprite = dynamic_cast<stage::Sprite*>(node)) entry["image"] = sprite->getImageName();
+}
+
+}  // namespace
 
 nlohmann::ordered_json TreeDump::describe(stage::Node* node) {
   if (!node) return nullptr;
@@ -21,7 +32,7 @@ nlohmann::ordered_json TreeDump::describe(stage::Node* node) {
       {"opacity", node->getOpacity()},
       {"zOrder", node->getZOrder()},
   };
-  if (std::string label = node->debugLabel(); !label.empty()) entry["label"] = label;
+  describeContent(node, entry);
   nlohmann::ordered_json& children = entry["children"] = nlohmann::ordered_json::array();
   for (stage::Node* child : node->getChildren()) children.push_back(describe(child));
   return entry;

@@ -1,8 +1,8 @@
 #pragma once
 // The node tree as JSON, for --dump-tree and the scenario tests: per node its
 // class, name, tag, position, world bounding box, visible, opacity, z-order, its
-// content label (text, frame or texture name, when it has one) and its children
-// in drawing order.
+// "label" (Node::debugLabel(): a label's text) and a sprite's "image" (frame or
+// texture name) when they are not empty, and its children in drawing order.
 #include <nlohmann/json.hpp>
 #include <string>
 

@@ -124,8 +124,8 @@ class Node : public RefCounted {
   void setUserData(void* data) { userData_ = data; }
   // The class name shown in tree dumps.
   virtual const char* className() const { return "Node"; }
-  // What a tree dump shows of this node's content: a label's text, a sprite's
-  // frame or texture name; empty for nodes without such content.
+  // What a tree dump shows of this node's content (a label's text); empty for
+  // nodes without such content.
   virtual std::string debugLabel() const { return {}; }
 
   // ---- Stage life
