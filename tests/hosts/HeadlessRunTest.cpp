@@ -90,3 +90,11 @@ TEST(HeadlessRun, BadCommandLinesPrintUsageAndExitTwo) {
     EXPECT_EQ(result.out.find("headless:"), std::string::npos) << args.back();
   }
 }
+
+TEST(HeadlessRun, DesktopProgramWithoutADisplaySuggestsHeadless) {
+  TempDir dir;
+  RunResult result = runQuenz({"--data", dir.file("data")}, dir, "env -u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("no display"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+}

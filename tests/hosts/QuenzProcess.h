@@ -20,9 +20,10 @@ inline std::string readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Runs quenz with args (each quoted for the shell); stdout and stderr kept apart.
-inline RunResult runQuenz(const std::vector<std::string>& args, const TempDir& scratch) {
-  std::string command = std::string("'") + QUENZ_BIN + "'";
+// Runs quenz with args (each quoted for the shell) after the shell words of
+// prefix; stdout and stderr kept apart.
+inline RunResult runQuenz(const std::vector<std::string>& args, const TempDir& scratch, const std::string& prefix = "") {
+  std::string command = prefix + " '" + QUENZ_BIN + "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   std::string errPath = scratch.file("stderr.txt");
   command += " 2>'" + errPath + "'";
