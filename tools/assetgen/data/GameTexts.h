@@ -16,15 +16,10 @@ class GameTexts {
     const char* chinese;
   };
 
-  // Praise tips shown after a good move, and the tips shown after a hit.
+  // Texts 50 to 53 praise a good move and 54 to 57 follow a hit; 100 to 103 make
+  // the share message; title n (1 to 11) is text 251 + n.
   static constexpr int kFirstGoodTip = 50;
-  static constexpr int kFirstBadTip = 54;
   static constexpr int kTipCount = 4;
-  // The share message is built from texts 100 to 103.
-  static constexpr int kFirstShareText = 100;
-  // Title n (1 to 11) is text 251 + n.
-  static constexpr int kTitleBase = 251;
-  static constexpr int kTitleCount = 11;
 
   // All texts in id order.
   static const std::vector<Text>& all();

@@ -24,7 +24,6 @@ class TileAtlas {
   // from the top: 0 for empty tiles, else the tile's index + firstGid.
   std::vector<uint32_t> cut(cairo_surface_t* picture, uint32_t firstGid = 1);
   int tileCount() const { return static_cast<int>(tiles_.size()); }
-  int tilePixels() const { return tilePixels_; }
   // The tileset image, `columns` tiles wide; the caller destroys it.
   cairo_surface_t* image(int columns) const;
   // Columns of the tileset image: as many as fit in `maxWidth` pixels, at most the tile count.
