@@ -69,10 +69,12 @@ int DesktopHost::run() {
 }
 
 // One frame per pass: events, the director's frame for the real time passed, and
-// a sleep for the rest of the 1/60 s when present() did not wait for vsync.
+// a sleep for the rest of the 1/60 s when present() did not wait for vsync. In
+// the background the loop waits for events instead of spinning.
 void DesktopHost::loop(HostInput& input) {
   double last = secondsNow();
   while (!director().isEnded()) {
+    if (input.isInBackground()) SDL_WaitEventTimeout(nullptr, 100);
     double frameStart = secondsNow();
     SDL_Event event;
     while (SDL_PollEvent(&event))

@@ -23,9 +23,10 @@ std::string readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Runs quenz with args (each quoted for the shell); stdout and stderr kept apart.
-RunResult runQuenz(const std::vector<std::string>& args, const TempDir& scratch) {
-  std::string command = std::string("'") + QUENZ_BIN + "'";
+// Runs quenz with args (each quoted for the shell) after the shell words of
+// prefix; stdout and stderr kept apart.
+RunResult runQuenz(const std::vector<std::string>& args, const TempDir& scratch, const std::string& prefix = "") {
+  std::string command = prefix + " '" + QUENZ_BIN + "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   std::string errPath = scratch.file("stderr.txt");
   command += " 2>'" + errPath + "'";
@@ -116,4 +117,12 @@ TEST(HeadlessRun, BadCommandLinesPrintUsageAndExitTwo) {
     EXPECT_NE(result.err.find("usage: quenz"), std::string::npos) << args.back();
     EXPECT_EQ(result.out.find("headless:"), std::string::npos) << args.back();
   }
+}
+
+TEST(HeadlessRun, DesktopProgramWithoutADisplaySuggestsHeadless) {
+  TempDir dir;
+  RunResult result = runQuenz({"--data", dir.file("data")}, dir, "env -u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("no display"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
 }
