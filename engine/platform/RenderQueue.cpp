@@ -9,15 +9,17 @@ namespace {
 
 constexpr size_t kInitialVertices = 4096;
 
+uint64_t gFrames = 0;
+
 }  // namespace
 
-RenderQueue::RenderQueue() {
+RenderQueue::RenderQueue() : frame_(++gFrames) {
   grow(kInitialVertices, kInitialVertices / 4 * 6);
   batches_.reserve(64);
 }
 
 void RenderQueue::clear() {
-  ++frame_;
+  frame_ = ++gFrames;
   vertexCount_ = 0;
   indexCount_ = 0;
   batches_.clear();

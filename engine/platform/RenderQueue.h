@@ -46,8 +46,8 @@ class RenderQueue {
 
   // Empties the queue and the clip stack; capacity is kept.
   void clear();
-  // Counts clear() calls, so that what drawing code remembers during one frame can
-  // tell that frame from the next.
+  // A number that clear() makes new, unique among all queues of the process, so
+  // that what drawing code remembers during one frame can tell it from any other.
   uint64_t frame() const { return frame_; }
 
   // Appends a quad and returns its four corners to fill, in the order lower-left,

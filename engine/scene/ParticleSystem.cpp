@@ -40,7 +40,10 @@ uint64_t nextSystemSeed() {
 
 ParticleSystem* ParticleSystem::create(const std::string& path) {
   const ParticleConfigs::Entry* entry = ParticleConfigs::shared().get(path);
-  return entry ? createWithConfig(entry->config, entry->texture.get()) : nullptr;
+  if (!entry) return nullptr;
+  ParticleSystem* system = createWithConfig(entry->config, entry->texture.get());
+  system->source_ = path;
+  return system;
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture* texture) {

@@ -37,6 +37,8 @@ class ParticleSystem : public Node {
   ~ParticleSystem() override;
 
   const char* className() const override { return "ParticleSystem"; }
+  // The particle file it was made from (empty when made from a config), for tree dumps.
+  std::string debugLabel() const override { return source_; }
   const ParticleConfig& getConfig() const { return config_; }
   Texture* getTexture() const { return texture_.get(); }
 
@@ -85,6 +87,7 @@ class ParticleSystem : public Node {
   Vec2 drawPosition(const Particle& p, const Affine& inverseTransform) const;
 
   ParticleConfig config_;
+  std::string source_;
   Ref<Texture> texture_;
   std::vector<Particle> particles_;
   PositionType positionType_ = PositionType::Free;

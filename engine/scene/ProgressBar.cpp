@@ -53,16 +53,16 @@ void ProgressBar::setMidpoint(Vec2 midpoint) { midpoint_ = clamp01(midpoint); }
 
 void ProgressBar::setBarChangeRate(Vec2 rate) { changeRate_ = clamp01(rate); }
 
-RenderQueue::Vertex ProgressBar::vertexAt(Vec2 f, const Affine& t, Color color) const {
-  const Sprite::Corner* q = sprite_->getQuad();
+RenderQueue::Vertex ProgressBar::vertexAt(const Pen& pen, Vec2 f) {
+  const std::array<Sprite::Corner, 4>& q = pen.quad;
   auto mix = [f](float bl, float br, float tl, float tr) {
     float bottom = bl + (br - bl) * f.x, top = tl + (tr - tl) * f.x;
     return bottom + (top - bottom) * f.y;
   };
   Vec2 p{mix(q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x),
          mix(q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y)};
-  Vec2 w = t.apply(p);
-  return {w.x, w.y, color, mix(q[0].u, q[1].u, q[2].u, q[3].u), mix(q[0].v, q[1].v, q[2].v, q[3].v)};
+  Vec2 w = pen.transform.apply(p);
+  return {w.x, w.y, pen.color, mix(q[0].u, q[1].u, q[2].u, q[3].u), mix(q[0].v, q[1].v, q[2].v, q[3].v)};
 }
 
 void ProgressBar::draw(RenderQueue& queue, const Affine& transform) {
@@ -70,35 +70,36 @@ void ProgressBar::draw(RenderQueue& queue, const Affine& transform) {
   Color tint = sprite_->getColor(), shown = getDisplayedColor();
   Color color{multiply(tint.r, shown.r), multiply(tint.g, shown.g), multiply(tint.b, shown.b),
               multiply(sprite_->getOpacity(), getDisplayedOpacity())};
+  Pen pen{sprite_->getQuad(), transform, color};
   if (type_ == Type::Bar) {
-    drawBar(queue, transform, color);
+    drawBar(queue, pen);
   } else if (percentage_ >= 100) {
-    drawWhole(queue, transform, color);
+    drawWhole(queue, pen);
   } else {
-    drawRadial(queue, transform, color);
+    drawRadial(queue, pen);
   }
 }
 
-void ProgressBar::drawWhole(RenderQueue& queue, const Affine& transform, Color color) const {
-  drawBarPart(queue, transform, color, {0, 0}, {1, 1});
+void ProgressBar::drawWhole(RenderQueue& queue, const Pen& pen) const {
+  drawBarPart(queue, pen, {0, 0}, {1, 1});
 }
 
-void ProgressBar::drawBar(RenderQueue& queue, const Affine& transform, Color color) const {
+void ProgressBar::drawBar(RenderQueue& queue, const Pen& pen) const {
   float missing = 1 - percentage_ / 100;
   Vec2 size{1 - changeRate_.x * missing, 1 - changeRate_.y * missing};
   Vec2 low{midpoint_.x * (1 - size.x), midpoint_.y * (1 - size.y)};
-  if (size.x > 0 && size.y > 0) drawBarPart(queue, transform, color, low, low + size);
+  if (size.x > 0 && size.y > 0) drawBarPart(queue, pen, low, low + size);
 }
 
-void ProgressBar::drawBarPart(RenderQueue& queue, const Affine& transform, Color color, Vec2 low, Vec2 high) const {
+void ProgressBar::drawBarPart(RenderQueue& queue, const Pen& pen, Vec2 low, Vec2 high) const {
   RenderQueue::Vertex* v = queue.addQuad(sprite_->getTexture(), sprite_->getBlendMode());
-  v[0] = vertexAt(low, transform, color);
-  v[1] = vertexAt({high.x, low.y}, transform, color);
-  v[2] = vertexAt({low.x, high.y}, transform, color);
-  v[3] = vertexAt(high, transform, color);
+  v[0] = vertexAt(pen, low);
+  v[1] = vertexAt(pen, {high.x, low.y});
+  v[2] = vertexAt(pen, {low.x, high.y});
+  v[3] = vertexAt(pen, high);
 }
 
-void ProgressBar::drawRadial(RenderQueue& queue, const Affine& transform, Color color) const {
+void ProgressBar::drawRadial(RenderQueue& queue, const Pen& pen) const {
   // Sweep clockwise in a frame mirrored left to right when reversed.
   auto mirror = [this](Vec2 p) { return reverse_ ? Vec2{1 - p.x, p.y} : p; };
   Vec2 centre = mirror(midpoint_);
@@ -116,7 +117,7 @@ void ProgressBar::drawRadial(RenderQueue& queue, const Affine& transform, Color 
   RenderQueue::Vertex vertices[7];
   uint32_t indices[15];
   size_t indexCount = 0;
-  for (size_t i = 0; i < count; ++i) vertices[i] = vertexAt(mirror(fan[i]), transform, color);
+  for (size_t i = 0; i < count; ++i) vertices[i] = vertexAt(pen, mirror(fan[i]));
   for (uint32_t i = 1; i + 1 < count; ++i) {
     indices[indexCount++] = 0;
     indices[indexCount++] = i;

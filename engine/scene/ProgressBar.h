@@ -7,6 +7,8 @@
 // picture is the sprite's quad, trimmed as the sprite draws it, tinted by the
 // sprite's colour times this node's displayed colour and opacity. The sprite is
 // held, not added as a child. Anchor point (0.5, 0.5); content size is the sprite's.
+#include <array>
+
 #include "engine/actions/Progressable.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/RenderQueue.h"
@@ -23,6 +25,8 @@ class ProgressBar : public Node, public Progressable {
   static ProgressBar* create(Sprite* sprite);
   ProgressBar();
   const char* className() const override { return "ProgressBar"; }
+  // The sprite's frame or texture name.
+  std::string debugLabel() const override { return sprite_ ? sprite_->getImageName() : std::string(); }
 
   void setSprite(Sprite* sprite);
   Sprite* getSprite() const { return sprite_.get(); }
@@ -43,13 +47,19 @@ class ProgressBar : public Node, public Progressable {
   void draw(RenderQueue& queue, const Affine& transform) override;
 
  private:
-  // The corner at fractions f of the sprite's quad, mapped by transform.
-  RenderQueue::Vertex vertexAt(Vec2 f, const Affine& transform, Color color) const;
-  void drawBar(RenderQueue& queue, const Affine& transform, Color color) const;
-  void drawRadial(RenderQueue& queue, const Affine& transform, Color color) const;
-  void drawWhole(RenderQueue& queue, const Affine& transform, Color color) const;
+  // What every corner is drawn with: the sprite's quad, the transform, the colour.
+  struct Pen {
+    std::array<Sprite::Corner, 4> quad;
+    Affine transform;
+    Color color;
+  };
+  // The corner at fractions f of the sprite's quad.
+  static RenderQueue::Vertex vertexAt(const Pen& pen, Vec2 f);
+  void drawBar(RenderQueue& queue, const Pen& pen) const;
+  void drawRadial(RenderQueue& queue, const Pen& pen) const;
+  void drawWhole(RenderQueue& queue, const Pen& pen) const;
   // The part of the picture between fractions low and high as one quad.
-  void drawBarPart(RenderQueue& queue, const Affine& transform, Color color, Vec2 low, Vec2 high) const;
+  void drawBarPart(RenderQueue& queue, const Pen& pen, Vec2 low, Vec2 high) const;
 
   Ref<Sprite> sprite_;
   Type type_ = Type::Radial;

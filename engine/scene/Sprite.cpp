@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <typeinfo>
 #include <utility>
 
@@ -23,20 +24,49 @@ Sprite* Sprite::create(Texture* texture) {
 
 Sprite* Sprite::create(Texture* texture, const Rect& rect) {
   auto* sprite = new Sprite;
-  sprite->show(texture, rect, false, {}, rect.size);
+  if (texture) sprite->show(SpriteFrame::create(texture, rect));
   sprite->releaseLater();
   return sprite;
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
   auto* sprite = new Sprite;
-  if (frame) {
-    sprite->setSpriteFrame(frame);
-  } else {
-    Log::line("Sprite::createWithSpriteFrame,error,no frame");
-  }
+  sprite->setSpriteFrame(frame);
   sprite->releaseLater();
   return sprite;
+}
+
+namespace {
+
+constexpr size_t kSlabSprites = 256;
+
+// Free sprite slots, reused before a new slab is cut. Never destroyed, so that
+// sprites released by other objects' destructors at exit still find it.
+std::vector<void*>& freeSlots() {
+  static auto* slots = new std::vector<void*>;
+  return *slots;
+}
+
+}  // namespace
+
+void* Sprite::operator new(size_t size) {
+  if (size != sizeof(Sprite)) return ::operator new(size);
+  std::vector<void*>& slots = freeSlots();
+  if (slots.empty()) {
+    char* slab = static_cast<char*>(::operator new(sizeof(Sprite) * kSlabSprites));
+    for (size_t i = kSlabSprites; i-- > 0;) slots.push_back(slab + i * sizeof(Sprite));
+  }
+  void* slot = slots.back();
+  slots.pop_back();
+  return slot;
+}
+
+void Sprite::operator delete(void* p, size_t size) {
+  if (size == sizeof(Sprite)) {
+    freeSlots().push_back(p);
+  } else {
+    ::operator delete(p);
+  }
 }
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
@@ -53,59 +83,49 @@ void Sprite::setColor(Color color) {
 
 void Sprite::setAnchorPoint(Vec2 anchor) {
   Node::setAnchorPoint(anchor);
-  updateAnchoredEdges();
+  updateQuad();
 }
 
 void Sprite::setContentSize(Size size) {
   Node::setContentSize(size);
-  updateAnchoredEdges();
+  updateQuad();
 }
 
-void Sprite::updateAnchoredEdges() {
-  Vec2 anchor = getAnchorPointInPoints();
-  anchoredEdges_[0] = quad_[0].position.x - anchor.x;
-  anchoredEdges_[1] = quad_[3].position.x - anchor.x;
-  anchoredEdges_[2] = quad_[0].position.y - anchor.y;
-  anchoredEdges_[3] = quad_[3].position.y - anchor.y;
-}
-
-void Sprite::setTexture(Texture* texture) {
-  Size size = texture ? texture->getContentSize() : Size{};
-  show(texture, {{0, 0}, size}, false, {}, size);
-}
+void Sprite::setTexture(Texture* texture) { show(texture ? SpriteFrame::create(texture) : nullptr); }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
   if (!frame) {
     Log::line("Sprite::setSpriteFrame,error,no frame");
     return;
   }
-  Ref<SpriteFrame> keep(frame);
-  show(frame->getTexture(), frame->getRect(), frame->isRotated(), frame->getOffset(), frame->getOriginalSize());
-  frame_ = keep;
+  show(frame);
   if (frame->getAnchor()) setAnchorPoint(*frame->getAnchor());
 }
 
-SpriteFrame* Sprite::getSpriteFrame() {
-  if (!frame_ && texture_) {
-    SpriteFrameDef def;
-    def.rect = rect_;
-    def.rotated = rotated_;
-    def.offset = offset_;
-    def.originalSize = getContentSize();
-    frame_ = SpriteFrame::create(texture_.get(), def);
-  }
-  return frame_.get();
-}
-
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
-  return frame && frame->getTexture() == texture_.get() && frame->getRect() == rect_ &&
-         frame->isRotated() == rotated_ && frame->getOffset() == offset_;
+  if (!frame || !frame_) return false;
+  return frame == frame_.get() || (frame->getTexture() == texture_.get() && frame->getRect() == frame_->getRect() &&
+                                   frame->isRotated() == frame_->isRotated() &&
+                                   frame->getOffset() == frame_->getOffset());
 }
 
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, Size untrimmedSize) {
-  show(texture_.get(), rect, rotated, {}, untrimmedSize);
+  if (!texture_) {
+    Log::line("Sprite::setTextureRect,error,no texture");
+    return;
+  }
+  SpriteFrameDef def;
+  def.rect = rect;
+  def.rotated = rotated;
+  def.originalSize = untrimmedSize;
+  show(SpriteFrame::create(texture_.get(), def));
+}
+
+const Rect& Sprite::getTextureRect() const {
+  static const Rect kNone;
+  return frame_ ? frame_->getRect() : kNone;
 }
 
 void Sprite::setFlipX(bool flip) {
@@ -123,51 +143,60 @@ const std::string& Sprite::getImageName() const {
   return texture_ ? texture_->getName() : kNoName;
 }
 
-void Sprite::show(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize) {
-  texture_ = texture;
-  frame_ = nullptr;
-  rect_ = rect;
-  rotated_ = rotated;
-  offset_ = offset;
-  setContentSize(originalSize);
-  updateQuad();
+void Sprite::show(SpriteFrame* frame) {
+  frame_ = frame;
+  texture_ = frame ? frame->getTexture() : nullptr;
+  setContentSize(frame ? frame->getOriginalSize() : Size{});
+}
+
+std::array<float, 4> Sprite::edges() const {
+  Vec2 anchor = getAnchorPointInPoints();
+  return {anchoredEdges_[0] + anchor.x, anchoredEdges_[1] + anchor.x, anchoredEdges_[2] + anchor.y,
+          anchoredEdges_[3] + anchor.y};
+}
+
+std::array<Sprite::Corner, 4> Sprite::getQuad() const {
+  auto [left, right, bottom, top] = edges();
+  return {{{{left, bottom}, uv_[0][0], uv_[0][1]},
+           {{right, bottom}, uv_[1][0], uv_[1][1]},
+           {{left, top}, uv_[2][0], uv_[2][1]},
+           {{right, top}, uv_[3][0], uv_[3][1]}}};
 }
 
 void Sprite::updateQuad() {
-  Size original = getContentSize();
-  Size size = rect_.size;
-  float x0 = (original.width - size.width) / 2 + (flipX_ ? -offset_.x : offset_.x);
-  float y0 = (original.height - size.height) / 2 + (flipY_ ? -offset_.y : offset_.y);
-  float x1 = x0 + size.width, y1 = y0 + size.height;
-  quad_[0].position = {x0, y0};
-  quad_[1].position = {x1, y0};
-  quad_[2].position = {x0, y1};
-  quad_[3].position = {x1, y1};
+  if (!frame_) {
+    std::fill(std::begin(anchoredEdges_), std::end(anchoredEdges_), 0.0f);
+    return;
+  }
+  const Rect& rect = frame_->getRect();
+  Size original = frame_->getOriginalSize(), size = rect.size;
+  Vec2 offset = frame_->getOffset();
+  Vec2 anchor = getAnchorPointInPoints();
+  float x0 = (original.width - size.width) / 2 + (flipX_ ? -offset.x : offset.x);
+  float y0 = (original.height - size.height) / 2 + (flipY_ ? -offset.y : offset.y);
+  anchoredEdges_[0] = x0 - anchor.x;
+  anchoredEdges_[1] = x0 + size.width - anchor.x;
+  anchoredEdges_[2] = y0 - anchor.y;
+  anchoredEdges_[3] = y0 + size.height - anchor.y;
 
-  Size texSize = texture_ ? texture_->getContentSize() : Size{1, 1};
-  float width = rotated_ ? size.height : size.width, height = rotated_ ? size.width : size.height;
-  float left = rect_.minX() / texSize.width, right = (rect_.minX() + width) / texSize.width;
-  float top = rect_.minY() / texSize.height, bottom = (rect_.minY() + height) / texSize.height;
+  bool rotated = frame_->isRotated();
+  Size texSize = texture_->getContentSize();
+  float width = rotated ? size.height : size.width, height = rotated ? size.width : size.height;
+  float left = rect.minX() / texSize.width, right = (rect.minX() + width) / texSize.width;
+  float top = rect.minY() / texSize.height, bottom = (rect.minY() + height) / texSize.height;
   // Texture coordinates of the lower-left, lower-right, upper-left and upper-right
   // corners; a rotated frame's image top runs down the right side of its region.
-  float uv[4][2] = {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
-  if (rotated_) {
-    float turned[4][2] = {{left, top}, {left, bottom}, {right, top}, {right, bottom}};
-    std::swap(uv, turned);
-  }
+  float straight[4][2] = {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
+  float turned[4][2] = {{left, top}, {left, bottom}, {right, top}, {right, bottom}};
+  std::copy(&(rotated ? turned : straight)[0][0], &(rotated ? turned : straight)[0][0] + 8, &uv_[0][0]);
   if (flipX_) {
-    std::swap(uv[0], uv[1]);
-    std::swap(uv[2], uv[3]);
+    std::swap(uv_[0], uv_[1]);
+    std::swap(uv_[2], uv_[3]);
   }
   if (flipY_) {
-    std::swap(uv[0], uv[2]);
-    std::swap(uv[1], uv[3]);
+    std::swap(uv_[0], uv_[2]);
+    std::swap(uv_[1], uv_[3]);
   }
-  for (int i = 0; i < 4; ++i) {
-    quad_[i].u = uv[i][0];
-    quad_[i].v = uv[i][1];
-  }
-  updateAnchoredEdges();
 }
 
 void Sprite::visit(RenderQueue& queue, const Affine& parentTransform, bool parentDirty) {
@@ -215,25 +244,25 @@ Color Sprite::shade(const RenderQueue& queue) const {
 namespace {
 
 // Writes the four corners, not turned, at x0 or x1 and y0 or y1.
-[[gnu::always_inline]] inline void writeAligned(RenderQueue::Vertex* v, const Sprite::Corner* quad, float x0, float x1,
+[[gnu::always_inline]] inline void writeAligned(RenderQueue::Vertex* v, const float (&uv)[4][2], float x0, float x1,
                                                 float y0, float y1, Color color) {
-  v[0] = {x0, y0, color, quad[0].u, quad[0].v};
-  v[1] = {x1, y0, color, quad[1].u, quad[1].v};
-  v[2] = {x0, y1, color, quad[2].u, quad[2].v};
-  v[3] = {x1, y1, color, quad[3].u, quad[3].v};
+  v[0] = {x0, y0, color, uv[0][0], uv[0][1]};
+  v[1] = {x1, y0, color, uv[1][0], uv[1][1]};
+  v[2] = {x0, y1, color, uv[2][0], uv[2][1]};
+  v[3] = {x1, y1, color, uv[3][0], uv[3][1]};
 }
 
-// Writes the four corners mapped by t.
-[[gnu::always_inline]] inline void writeMapped(RenderQueue::Vertex* v, const Sprite::Corner* quad, const Affine& t,
-                                               Color color) {
+// Writes the four corners of the node-space edges (left, right, bottom, top) mapped by t.
+void writeMapped(RenderQueue::Vertex* v, const float (&uv)[4][2], const std::array<float, 4>& e, const Affine& t,
+                 Color color) {
   if (t.b == 0 && t.c == 0) {
-    writeAligned(v, quad, t.a * quad[0].position.x + t.tx, t.a * quad[3].position.x + t.tx,
-                 t.d * quad[0].position.y + t.ty, t.d * quad[3].position.y + t.ty, color);
+    writeAligned(v, uv, t.a * e[0] + t.tx, t.a * e[1] + t.tx, t.d * e[2] + t.ty, t.d * e[3] + t.ty, color);
     return;
   }
+  const Vec2 corners[4] = {{e[0], e[2]}, {e[1], e[2]}, {e[0], e[3]}, {e[1], e[3]}};
   for (int i = 0; i < 4; ++i) {
-    Vec2 p = quad[i].position;
-    v[i] = {t.a * p.x + t.c * p.y + t.tx, t.b * p.x + t.d * p.y + t.ty, color, quad[i].u, quad[i].v};
+    Vec2 p = t.apply(corners[i]);
+    v[i] = {p.x, p.y, color, uv[i][0], uv[i][1]};
   }
 }
 
@@ -245,19 +274,16 @@ namespace {
 
 [[gnu::always_inline]] inline void Sprite::writeUnder(RenderQueue::Vertex* v, const Affine& t, bool unturned,
                                                       Color color) const {
-  if (!unturned || getRotation() != 0) {
-    writeMapped(v, quad_, t * nodeToParentTransform(), color);
+  if (!unturned || getRotation() != 0 || isIgnoreAnchorPointForPosition()) {
+    writeMapped(v, uv_, edges(), t * nodeToParentTransform(), color);
     return;
   }
   // The node-to-parent transform without rotation, folded into t: a corner at
   // node x lands at t.a * (position.x + scaleX * (x - anchor.x)) + t.tx.
-  float left = anchoredEdges_[0], right = anchoredEdges_[1], bottom = anchoredEdges_[2], top = anchoredEdges_[3];
-  if (isIgnoreAnchorPointForPosition()) {
-    left = quad_[0].position.x, right = quad_[3].position.x, bottom = quad_[0].position.y, top = quad_[3].position.y;
-  }
+  const float* e = anchoredEdges_;
   float sx = t.a * getScaleX(), bx = t.a * getPositionX() + t.tx;
   float sy = t.d * getScaleY(), by = t.d * getPositionY() + t.ty;
-  writeAligned(v, quad_, bx + sx * left, bx + sx * right, by + sy * bottom, by + sy * top, color);
+  writeAligned(v, uv_, bx + sx * e[0], bx + sx * e[1], by + sy * e[2], by + sy * e[3], color);
 }
 
 template <bool kUnturned, bool kTint>
@@ -310,7 +336,7 @@ void Sprite::visitChildren(RenderQueue& queue, const std::vector<Node*>& childre
 }
 
 void Sprite::draw(RenderQueue& queue, const Affine& t) {
-  if (texture_) writeMapped(queue.addQuad(texture_.get(), blend_), quad_, t, shade(queue));
+  if (texture_) writeMapped(queue.addQuad(texture_.get(), blend_), uv_, edges(), t, shade(queue));
 }
 
 }  // namespace stage

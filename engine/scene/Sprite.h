@@ -9,6 +9,7 @@
 // without children is visited without the general walk, and the share of its
 // colour and opacity that comes from its parent is worked out once per parent and
 // frame, so thousands of sprites under one parent stay cheap.
+#include <array>
 #include <string>
 
 #include "engine/core/Rect.h"
@@ -36,22 +37,27 @@ class Sprite : public Node {
   static Sprite* createWithSpriteFrame(SpriteFrame* frame);
   Sprite();
   const char* className() const override { return "Sprite"; }
+  // Sprites come from slabs, packed side by side, so that walking thousands of
+  // them reads memory in one stream; other sizes (subclasses) use the heap.
+  static void* operator new(size_t size);
+  static void operator delete(void* p, size_t size);
 
   // Shows the whole texture (nothing for null).
   void setTexture(Texture* texture);
   Texture* getTexture() const { return texture_.get(); }
   // Shows frame: its texture, rectangle, rotation, trim and (if it has one) anchor.
   void setSpriteFrame(SpriteFrame* frame);
-  // The frame shown; after setTextureRect() or setTexture() a frame made from them.
-  SpriteFrame* getSpriteFrame();
+  // The frame shown (after setTextureRect() or setTexture() one made for them), or
+  // null for an empty sprite.
+  SpriteFrame* getSpriteFrame() const { return frame_.get(); }
   // True when frame shows the same texture rectangle as this sprite.
   bool isFrameDisplayed(const SpriteFrame* frame) const;
   // Shows rect of the current texture, untrimmed; the content size becomes rect's size.
   void setTextureRect(const Rect& rect);
   // Shows rect (rotated as in a sheet when rotated) with untrimmedSize as content size.
   void setTextureRect(const Rect& rect, bool rotated, Size untrimmedSize);
-  const Rect& getTextureRect() const { return rect_; }
-  bool isTextureRectRotated() const { return rotated_; }
+  const Rect& getTextureRect() const;
+  bool isTextureRectRotated() const { return frame_ && frame_->isRotated(); }
 
   // Mirrors the picture left to right (top to bottom); a trimmed frame's offset mirrors too.
   void setFlipX(bool flip);
@@ -65,8 +71,9 @@ class Sprite : public Node {
 
   // The frame's name, else the texture's: what tree dumps show.
   const std::string& getImageName() const;
+  std::string debugLabel() const override { return getImageName(); }
   // The quad's corners in node space, in RenderQueue::addQuad() order.
-  const Corner* getQuad() const { return quad_; }
+  std::array<Corner, 4> getQuad() const;
 
   void setOpacity(uint8_t opacity) override;
   void setColor(Color color) override;
@@ -85,9 +92,12 @@ class Sprite : public Node {
                             Color share);
 
  private:
-  void show(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize);
+  // Shows frame (null: nothing) with its untrimmed size as content size.
+  void show(SpriteFrame* frame);
+  // Works out the edges and texture coordinates from the frame, flips and anchor.
   void updateQuad();
-  void updateAnchoredEdges();
+  // The quad's left, right, bottom and top edges in node space.
+  std::array<float, 4> edges() const;
   // The displayed colour with the displayed opacity as its alpha.
   Color shade(const RenderQueue& queue) const;
   // True for a node of exactly this class without children.
@@ -103,20 +113,18 @@ class Sprite : public Node {
   static size_t writeRun(const std::vector<Node*>& children, size_t i, RenderQueue::Vertex* out,
                          const Affine& transform, Color share, size_t* written);
 
-  // What drawing reads comes first, next to the node's own fields: the texture,
-  // the blend, the colour with the opacity as alpha, the quad's left, right,
-  // bottom and top edges measured from the anchor point.
+  // Kept small and in the order drawing reads it (drawing thousands of sprites
+  // costs in proportion to their size): the frame's texture, the blend, the
+  // colour with the opacity as alpha, the quad's left, right, bottom and top
+  // edges measured from the anchor point, the texture coordinates per corner.
   Ref<Texture> texture_;
   BlendMode blend_ = BlendMode::Alpha;
-  Color ownShade_;
-  float anchoredEdges_[4] = {};
-  Corner quad_[4] = {};
-  Ref<SpriteFrame> frame_;  // null until asked for when the sprite was set up without a frame
-  Rect rect_;
-  bool rotated_ = false;
-  Vec2 offset_;
   bool flipX_ = false;
   bool flipY_ = false;
+  Color ownShade_;
+  float anchoredEdges_[4] = {};
+  float uv_[4][2] = {};
+  Ref<SpriteFrame> frame_;
 };
 
 }  // namespace stage

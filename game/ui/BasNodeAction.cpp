@@ -42,12 +42,37 @@ stage::Size BasNodeAction::parentSizeOf(TouchNode* node) {
   return stage::Director::shared().getWinSize();
 }
 
+bool BasNodeAction::pointOutside(int kind, TouchNode* node, bool odd, float verticalShare, stage::Vec2& point) {
+  stage::Size parent = parentSizeOf(node);
+  float w = node->getAnchoredWidth(), h = node->getAnchoredHeight() * verticalShare;
+  stage::Vec2 target = node->getLayoutPos();
+  switch (kind) {
+    case 0: point = {parent.width + w / 2, target.y}; return true;
+    case 1: point = {-w / 2, target.y}; return true;
+    case 2: point = {odd ? -w : parent.width + w, target.y}; return true;
+    case 3: point = {target.x, parent.height + h}; return true;
+    case 4: point = {target.x, -h}; return true;
+    case 5: point = {target.x, odd ? parent.height + h : -h}; return true;
+    default: return false;
+  }
+}
+
+void BasNodeAction::doAction(const std::vector<TouchNode*>& nodes) {
+  float delay = startDelay;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    TouchNode* node = nodes[i];
+    if (!node) continue;
+    node->stopActionByTag(kStepTag);
+    if (stage::FiniteTimeAction* movement = buildMovement(node, i)) runStep(node, delay, movement, i + 1 == nodes.size());
+    delay += interval;
+  }
+}
+
 void BasNodeAction::runStep(TouchNode* node, float delay, stage::FiniteTimeAction* movement, bool last) {
   std::vector<stage::FiniteTimeAction*> parts{stage::Delay::create(delay), movement};
   if (last) parts.push_back(stage::CallFunc::create(stage::Callback(this, &BasNodeAction::onLastArrived)));
   stage::IntervalAction* step = createEaseAction(stage::Sequence::create(parts));
   step->setTag(kStepTag);
-  node->stopActionByTag(kStepTag);
   node->runAction(step);
 }
 

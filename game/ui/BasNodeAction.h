@@ -42,8 +42,10 @@ class BasNodeAction : public stage::Node {
 
   // Calls the finish call-back, if set, with the node given to setFinishCB.
   virtual void finished();
-  // Runs the movement on nodes, in list order.
-  virtual void doAction(const std::vector<TouchNode*>& nodes) = 0;
+  // Runs the movement on nodes, in list order, each replacing the movement of
+  // this kind of action still running on it. Kinds without a movement place the
+  // nodes at once (or leave them) and never call finished().
+  virtual void doAction(const std::vector<TouchNode*>& nodes);
 
   template <class T>
   void setFinishCB(T* target, void (T::*selector)(stage::Node*, void*), stage::Node* node) {
@@ -67,6 +69,15 @@ class BasNodeAction : public stage::Node {
   // The parent's size for node: its uilib parent's layout size, else its engine
   // parent's content size, else the window size.
   static stage::Size parentSizeOf(TouchNode* node);
+  // The point just outside the parent that move kinds 0 to 5 come from or go to:
+  // 0 right, 1 left (half the node's width out), 2 left at odd list positions
+  // and right at even ones (its whole width out), 3 top, 4 bottom, 5 top at odd
+  // positions and bottom at even ones (verticalShare of its height out). False
+  // for the other kinds.
+  static bool pointOutside(int kind, TouchNode* node, bool odd, float verticalShare, stage::Vec2& point);
+  // Puts node at its start and answers its movement, or null for no movement.
+  // position counts the nodes of the list from 0.
+  virtual stage::FiniteTimeAction* buildMovement(TouchNode* node, size_t position) = 0;
   // Runs delay, movement and, for the last node, finished(), eased, on node.
   void runStep(TouchNode* node, float delay, stage::FiniteTimeAction* movement, bool last);
 

@@ -14,5 +14,12 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeEffectAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoveInNodeAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoveOutNodeAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaleEffectAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SwayEffectAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShineEffectAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimEffectAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiNodeActionFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ThemeMgr.cpp
 )

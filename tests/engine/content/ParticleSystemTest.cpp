@@ -34,6 +34,7 @@ TEST_F(ParticleSystemTest, ABurstEmitsItsCountAndRemovesItselfWhenDone) {
   Ref<Node> parent = Node::create();
   Ref<ParticleSystem> burst = ParticleSystem::create("gravity.plist");
   ASSERT_TRUE(burst);
+  EXPECT_EQ(burst->debugLabel(), "gravity.plist");
   burst->setAutoRemoveOnFinish(true);
   parent->addChild(burst.get());
   run(*burst, 0.1f);  // 80 a second for 0.1 s

@@ -148,6 +148,7 @@ TEST_F(SpriteTest, RotatedFrameShowsThePictureUpright) {
   Sprite* sprite = Sprite::createWithSpriteFrame(SpriteFrame::create(tex.get(), def));
   EXPECT_EQ(sprite->getContentSize(), Size(width, height));
   EXPECT_EQ(sprite->getImageName(), "turned.png");
+  EXPECT_EQ(sprite->debugLabel(), "turned.png");
   sprite->setPosition(50, 50);
   sprite->setScale(20);  // 40 x 60 points: x 30..70, y 20..80
   root->addChild(sprite);
@@ -415,6 +416,23 @@ TEST_F(SpriteTest, BatchWalkMakesTheSameVerticesAsTheGeneralWalk) {
       EXPECT_EQ(general.u, batched.u);
       EXPECT_EQ(general.v, batched.v);
     }
+  }
+}
+
+TEST_F(SpriteTest, SubclassesAndReusedSlotsLiveAndDieCleanly) {
+  // A subclass is larger than a sprite, so it takes the heap instead of a slab slot.
+  struct Bigger : Sprite {
+    double extra[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  };
+  Ref<Texture> tex = texture(1, 1, {kRed});
+  for (int round = 0; round < 3; ++round) {
+    std::vector<Ref<Sprite>> sprites;
+    for (int i = 0; i < 600; ++i) {
+      Sprite* sprite = i % 3 ? static_cast<Sprite*>(new Bigger) : new Sprite;
+      sprite->setTexture(tex.get());
+      sprites.push_back(Ref<Sprite>::adopt(sprite));
+    }
+    for (size_t i = 0; i < sprites.size(); ++i) EXPECT_EQ(sprites[i]->getTexture(), tex.get());
   }
 }
 

@@ -4,4 +4,5 @@ quenz_add_test(game_ui_tests
   ${CMAKE_CURRENT_LIST_DIR}/TouchNodeTouchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasUiNodeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NodeActionTest.cpp
   LIBS quenz_game)

@@ -251,8 +251,10 @@ void addRoll(ArtBook& book, const HeroRig& rig, const std::string& name, int fir
     Canvas canvas = book.canvas(kFrameW, kFrameH);
     cairo_t* cr = canvas.context();
     double u = double(first + i) / total;
-    // The tucked, turning hero shrinks a little so its whole turn fits the frame.
-    double shrink = 1 - 0.2 * std::min(1.0, std::max(0.0, (u - 0.22) * 4));
+    // The tucked, turning hero shrinks a little while it is turned, so the whole
+    // somersault fits the frame, and is back to full size when upright again.
+    double turn = std::max(0.0, (u - 0.22) / 0.78);
+    double shrink = 1 - 0.28 * std::min(1.0, 1.6 * std::sin(M_PI * turn));
     cairo_translate(cr, kFrameW / 2, kFrameH * 0.5);
     cairo_scale(cr, shrink, shrink);
     cairo_translate(cr, -kFrameW / 2, -kFrameH * 0.5);

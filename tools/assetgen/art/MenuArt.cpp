@@ -55,6 +55,44 @@ void tree(cairo_t* cr, double x, double y, double size) {
   shadeUnion(cr, palette::kGrass, 1.6);
 }
 
+// Far snowy peaks, hazy with distance.
+void mountains(cairo_t* cr, double width, double base) {
+  const double peaks[][3] = {{120, 150, 170}, {380, 210, 200}, {640, 120, 150}, {900, 190, 220}, {1130, 140, 160}};
+  for (const auto& peak : peaks) {
+    double x = peak[0], height = peak[1], half = peak[2];
+    Rgb rock = mix(rgb(0x8a9ad0), palette::kSky, 0.35);
+    // The feet reach well below the hills' tops, so no sky shows between.
+    polygon(cr, {{x - half * 1.5, base + height * 0.5}, {x, base - height}, {x + half * 1.5, base + height * 0.5}});
+    shade(cr, rock, 1.6);
+    polygon(cr, {{x - half * 0.28, base - height * 0.72}, {x, base - height}, {x + half * 0.28, base - height * 0.72},
+                 {x + half * 0.1, base - height * 0.66}, {x - half * 0.05, base - height * 0.74}});
+    shadeFlat(cr, palette::kSnow, 1.2);
+  }
+}
+
+// A dirt path winding from the front towards the hills.
+void path(cairo_t* cr, double width, double height) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, width * 0.36, height);
+  cairo_curve_to(cr, width * 0.42, height * 0.93, width * 0.58, height * 0.92, width * 0.52, height * 0.86);
+  cairo_line_to(cr, width * 0.56, height * 0.86);
+  cairo_curve_to(cr, width * 0.66, height * 0.92, width * 0.6, height * 0.95, width * 0.64, height);
+  cairo_close_path(cr);
+  shade(cr, palette::kSand, 1.6);
+}
+
+void flower(cairo_t* cr, double x, double y, int kind) {
+  const Rgb petals[] = {{1, 1, 1}, rgb(0xff8aa8), palette::kGold, rgb(0xb98aff)};
+  for (int petal = 0; petal < 5; ++petal) {
+    double a = petal * kTwoPi / 5;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + std::cos(a) * 3.2, y + std::sin(a) * 3.2, 2.6, 0, kTwoPi);
+  }
+  shadeUnion(cr, petals[kind % 4], 0.7);
+  cairo_arc(cr, x, y, 1.8, 0, kTwoPi);
+  shadeFlat(cr, palette::kUiButton, 0.5);
+}
+
 Canvas meadow(const ArtBook& book, double w, double h) {
   Canvas canvas = book.canvas(w, h);
   cairo_t* cr = canvas.context();
@@ -78,15 +116,13 @@ Canvas meadow(const ArtBook& book, double w, double h) {
   shadeRadial(cr, rgb(0xffd84a), 2);
   Random random(42);
   for (int i = 0; i < 6; ++i) cloud(cr, random.between(300, w - 100), random.between(60, 220), random.between(40, 70));
+  mountains(cr, w, h * 0.62);
   hill(cr, w, h * 0.72, 120, 0.5, mix(palette::kGrass, palette::kSky, 0.45));
   hill(cr, w, h * 0.82, 90, 2.0, lighter(palette::kGrass, 0.15));
   for (int i = 0; i < 9; ++i) tree(cr, random.between(40, w - 40), h * 0.8 + random.between(-10, 20), random.between(60, 100));
   hill(cr, w, h * 0.95, 60, 3.5, palette::kGrass);
-  for (int i = 0; i < 60; ++i) {
-    double x = random.between(0, w), y = random.between(h * 0.9, h);
-    cairo_arc(cr, x, y, 3, 0, kTwoPi);
-    shadeFlat(cr, i % 3 == 0 ? palette::kGold : (i % 3 == 1 ? rgb(0xff8aa8) : Rgb{1, 1, 1}), 0.8);
-  }
+  path(cr, w, h);
+  for (int i = 0; i < 40; ++i) flower(cr, random.between(0, w), random.between(h * 0.88, h - 6), i);
   return canvas;
 }
 
