@@ -9,37 +9,9 @@
 #include <regex>
 
 #include "tests/engine/platform/TempDir.h"
+#include "tests/hosts/QuenzProcess.h"
 
 namespace {
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs quenz with args (each quoted for the shell) after the shell words of
-// prefix; stdout and stderr kept apart.
-RunResult runQuenz(const std::vector<std::string>& args, const TempDir& scratch, const std::string& prefix = "") {
-  std::string command = prefix + " '" + QUENZ_BIN + "'";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  std::string errPath = scratch.file("stderr.txt");
-  command += " 2>'" + errPath + "'";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, got);
-  int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.err = readFile(errPath);
-  return result;
-}
 
 std::vector<std::string> headless(const TempDir& dir, std::vector<std::string> more) {
   std::vector<std::string> args = {"--headless", "--data", dir.file("data"), "--window", "320x180"};
