@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -229,6 +230,10 @@ BENCHMARK(BM_SheetUpload)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv) {
   Log::setQuiet(true);
+  // A fixed threshold turns off glibc's adaptive one, which would let a loop
+  // that frees what it decoded reuse warm memory while the sheet load (whose
+  // texture lives on) takes fresh pages: every large buffer is fresh in both.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   std::unique_ptr<Renderer> renderer = Renderer::createSoftware(1280, 640);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

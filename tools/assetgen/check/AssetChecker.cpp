@@ -5,6 +5,7 @@
 #include "engine/content/BitmapFonts.h"
 #include "engine/content/Files.h"
 #include "engine/content/ParticleConfigs.h"
+#include "engine/content/SpriteFrames.h"
 #include "engine/content/Textures.h"
 #include "engine/platform/Renderer.h"
 #include "tools/assetgen/check/DocumentCheck.h"
@@ -23,6 +24,7 @@ namespace {
 void clearCaches() {
   stage::BitmapFonts::shared().clear();
   stage::ParticleConfigs::shared().clear();
+  stage::SpriteFrames::shared().removeAll();
   stage::Textures::shared().removeAll();
 }
 

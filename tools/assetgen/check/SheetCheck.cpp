@@ -6,8 +6,9 @@
 #include <set>
 
 #include "engine/content/Files.h"
-#include "engine/content/ImageDecoder.h"
+#include "engine/content/SpriteFrames.h"
 #include "engine/content/SpriteSheet.h"
+#include "engine/platform/Texture.h"
 #include "engine/content/XmlDocument.h"
 
 namespace assetgen {
@@ -92,23 +93,32 @@ void SheetCheck::sheet(const std::string& plist) {
     report_.problem(plist, "missing or not a sprite sheet the engine reads");
     return;
   }
-  std::optional<stage::DecodedImage> texture = stage::ImageDecoder::load(sheet->texturePath);
-  if (!texture) report_.problem(plist, "its texture " + sheet->texturePath + " does not load");
-  if (texture && (texture->width > 4096 || texture->height > 4096)) {
-    report_.problem(sheet->texturePath, "is larger than 4096 x 4096");
+  if (!stage::SpriteFrames::shared().addSpriteFramesWithFile(plist)) {
+    report_.problem(plist, "its texture " + sheet->texturePath + " does not load");
+    return;
   }
   if (sheet->frames.empty()) report_.problem(plist, "holds no frames");
-  float scale = stage::Files::shared().contentScale();
-  for (const stage::SheetFrame& frame : sheet->frames) {
-    double w = frame.rotated ? frame.rect.size.height : frame.rect.size.width;
-    double h = frame.rotated ? frame.rect.size.width : frame.rect.size.height;
-    if (texture && (frame.rect.origin.x < 0 || frame.rect.origin.y < 0 ||
-                    (frame.rect.origin.x + w) * scale > texture->width + 0.5 ||
-                    (frame.rect.origin.y + h) * scale > texture->height + 0.5)) {
-      report_.problem(plist, "frame " + frame.name + " lies outside its texture");
+  for (const stage::SheetFrame& entry : sheet->frames) {
+    stage::SpriteFrame* frame = stage::SpriteFrames::shared().getSpriteFrame(entry.name);
+    stage::Texture* texture = frame ? frame->getTexture() : nullptr;
+    if (!texture) continue;
+    if (texture->getPixelsWide() > 4096 || texture->getPixelsHigh() > 4096) {
+      report_.problem(sheet->texturePath, "is larger than 4096 x 4096");
+      return;
     }
-    frames_.emplace(frame.name, frame.originalSize);
+    stage::Rect rect = frame->getRect();
+    double w = frame->isRotated() ? rect.size.height : rect.size.width;
+    double h = frame->isRotated() ? rect.size.width : rect.size.height;
+    stage::Size size = texture->getContentSize();
+    if (rect.origin.x < 0 || rect.origin.y < 0 || rect.origin.x + w > size.width + 0.25 ||
+        rect.origin.y + h > size.height + 0.25) {
+      report_.problem(plist, "frame " + entry.name + " lies outside its texture");
+    }
   }
+}
+
+bool SheetCheck::hasFrame(const std::string& name) const {
+  return stage::SpriteFrames::shared().getSpriteFrame(name) != nullptr;
 }
 
 void SheetCheck::animation(const std::string& folder, const std::string& name) {
@@ -200,10 +210,10 @@ void SheetCheck::flarePoints() {
   for (const auto& [name, point] : points) {
     auto found = animations_.find(name);
     if (found == animations_.end()) continue;
-    for (const std::string& frame : found->second.frames) {
-      auto size = frames_.find(frame);
-      if (size != frames_.end() && (point.width >= size->second.width || point.height >= size->second.height)) {
-        report_.problem(frame, std::string("the flare point of ") + name + " lies outside the frame");
+    for (const std::string& name : found->second.frames) {
+      stage::SpriteFrame* frame = stage::SpriteFrames::shared().getSpriteFrame(name);
+      if (frame && (point.width >= frame->getOriginalSize().width || point.height >= frame->getOriginalSize().height)) {
+        report_.problem(name, std::string("the flare point of ") + found->first + " lies outside the frame");
       }
     }
   }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Size.h"
 #include "tools/assetgen/check/CheckReport.h"
 
 namespace assetgen {
@@ -29,7 +28,8 @@ class SheetCheck {
   void animation(const std::string& folder, const std::string& name);
   // A flat settings file (root children as keys), or empty after reporting it.
   std::map<std::string, std::string> settings(const std::string& path);
-  bool hasFrame(const std::string& name) const { return frames_.count(name) > 0; }
+  // Whether the engine's sprite-frame cache holds the frame.
+  bool hasFrame(const std::string& name) const;
 
  private:
   struct AnimationInfo {
@@ -45,7 +45,6 @@ class SheetCheck {
   void singleFrames();
 
   CheckReport& report_;
-  std::map<std::string, stage::Size> frames_;  // frame name -> original size in points
   std::map<std::string, AnimationInfo> animations_;
 };
 
