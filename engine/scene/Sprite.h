@@ -4,11 +4,12 @@
 // and opacity, blended with alpha or additively. Its content size is the frame's
 // untrimmed size, and a trimmed frame is drawn at its offset inside it, so
 // animations with trimmed frames stay in place. Anchor point (0.5, 0.5).
-// The quad in node space is kept and rebuilt only when the frame or a flip
-// changes; draw() maps its four corners and appends them to the queue. A sprite
-// without children is visited without the general walk, and the share of its
-// colour and opacity that comes from its parent is worked out once per parent and
-// frame, so thousands of sprites under one parent stay cheap.
+// The quad (edges and texture coordinates) is worked out when the frame, a flip,
+// the anchor or the content size changes; drawing maps its corners into the
+// queue. A sprite without children is visited without the general walk, and the
+// share of its colour and opacity that comes from its parent is worked out once
+// per parent and frame; under a SpriteBatch, runs of sprites go straight into the
+// queue (see visitChildren), so thousands of sprites stay cheap.
 #include <array>
 #include <string>
 
