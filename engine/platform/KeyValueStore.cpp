@@ -45,12 +45,15 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
   std::error_code ignored;
   std::filesystem::path parent = std::filesystem::path(path_).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-  if (open()) return;
-  if (std::filesystem::exists(path_)) {
+  int status = open();
+  if (status == SQLITE_OK) return;
+  if (isDamage(status) && std::filesystem::exists(path_)) {
     setAside();
-    if (open()) return;
+    status = open();
+    if (status == SQLITE_OK) return;
   }
-  Log::format("KeyValueStore::open,error,cannot create %s; progress will not be saved", path_.c_str());
+  Log::format("KeyValueStore::open,error,cannot open %s (%s); progress will not be saved", path_.c_str(),
+              sqlite3_errstr(status));
 }
 
 KeyValueStore::~KeyValueStore() { sqlite3_close(db_); }
@@ -60,40 +63,54 @@ KeyValueStore& KeyValueStore::shared() {
   return store;
 }
 
-// Opens the file and reads every row; on failure the handle is closed again.
-bool KeyValueStore::open() {
-  if (sqlite3_open(path_.c_str(), &db_) == SQLITE_OK) {
+// A file that is not a store of ours; anything else (busy, locked, no access)
+// leaves the file alone so its progress is not lost.
+bool KeyValueStore::isDamage(int status) {
+  return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
+}
+
+// Opens the file and reads every row: SQLITE_OK, or the error (the handle is
+// closed again).
+int KeyValueStore::open() {
+  int status = sqlite3_open(path_.c_str(), &db_);
+  if (status == SQLITE_OK) {
     sqlite3_busy_timeout(db_, 2000);
-    if (createSchema() && loadRows()) return true;
+    status = createSchema();
+    if (status == SQLITE_OK) status = loadRows();
+    if (status == SQLITE_OK) return status;
   }
   sqlite3_close(db_);
   db_ = nullptr;
   values_.clear();
-  return false;
+  return status;
 }
 
 bool KeyValueStore::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool KeyValueStore::createSchema() {
+int KeyValueStore::createSchema() {
   Statement check(db_, "PRAGMA quick_check");
-  if (!check || sqlite3_step(check.stmt) != SQLITE_ROW) return false;
+  if (!check) return sqlite3_errcode(db_);
+  if (sqlite3_step(check.stmt) != SQLITE_ROW) return sqlite3_errcode(db_);
   auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-  if (!verdict || std::string(verdict) != "ok") return false;
-  return exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)");
+  if (!verdict || std::string(verdict) != "ok") return SQLITE_CORRUPT;
+  return sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)", nullptr, nullptr,
+                      nullptr);
 }
 
-bool KeyValueStore::loadRows() {
+int KeyValueStore::loadRows() {
   Statement rows(db_, "SELECT key, value FROM kv");
-  if (!rows) return false;
+  if (!rows) return sqlite3_errcode(db_);
   int rc;
   while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0)));
-    if (sqlite3_column_type(rows.stmt, 1) == SQLITE_INTEGER)
+    auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0));
+    int type = sqlite3_column_type(rows.stmt, 1);
+    if (!key || type == SQLITE_NULL) continue;
+    if (type == SQLITE_INTEGER)
       values_[key] = static_cast<int64_t>(sqlite3_column_int64(rows.stmt, 1));
     else
       values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 1)));
   }
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
 }
 
 // Moves the unreadable file (and any journal of it) out of the way.

@@ -4,7 +4,9 @@
 // file only at the next flush(), which writes every pending set in one
 // transaction: whenever the process dies, the file holds the last flushed state.
 // A file that is not a readable store is renamed aside ("<path>.damaged-<n>")
-// with one log line and the store starts empty. Main thread only.
+// with one log line and the store starts empty; a file that cannot be opened for
+// another reason (locked, no access) is left alone and the store runs in memory,
+// its flushes failing with a log line. Main thread only.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -47,9 +49,10 @@ class KeyValueStore {
  private:
   using Value = std::variant<int64_t, std::string>;
 
-  bool open();
-  bool createSchema();
-  bool loadRows();
+  static bool isDamage(int status);
+  int open();
+  int createSchema();
+  int loadRows();
   void setAside();
   void set(const std::string& key, Value value);
   bool writePending();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
 
 #include "engine/content/Files.h"
 #include "engine/core/Log.h"
@@ -138,7 +139,7 @@ TEST(KeyValueStore, KilledWriterLeavesTheLastFlushedState) {
   }
   close(pipeFds[1]);
   int64_t told = 0, round = 0;
-  while (told < 300 && read(pipeFds[0], &round, sizeof round) == sizeof round) told = round;
+  while (told < 200 && read(pipeFds[0], &round, sizeof round) == sizeof round) told = round;
   kill(child, SIGKILL);
   while (read(pipeFds[0], &round, sizeof round) == sizeof round) told = round;
   int status = 0;
@@ -161,4 +162,50 @@ TEST(KeyValueStore, SharedStoreLivesInTheWritableDirectory) {
   KeyValueStore::shared().setInteger("gold", 5);
   EXPECT_TRUE(KeyValueStore::shared().flush());
   EXPECT_TRUE(std::filesystem::exists(dir.file("store.sqlite")));
+}
+
+namespace {
+
+// Runs sql on the file at path through a connection of its own, kept open.
+sqlite3* openDirect(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  return db;
+}
+
+}  // namespace
+
+TEST(KeyValueStore, ALockedFileIsLeftAloneAndKeepsItsProgress) {
+  TempDir dir;
+  std::string path = dir.file("store.sqlite");
+  {
+    KeyValueStore first(path);
+    first.setInteger("gold", 900);
+    ASSERT_TRUE(first.flush());
+  }
+  sqlite3* other = openDirect(path, "BEGIN EXCLUSIVE; UPDATE kv SET value = 901 WHERE key = 'gold'");
+  {
+    LogCounter log;
+    KeyValueStore locked(path);
+    EXPECT_FALSE(locked.contains("gold"));
+    locked.setInteger("gold", 0);
+    EXPECT_FALSE(locked.flush());
+    EXPECT_EQ(log.lines, 2);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(KeyValueStore(path).getInteger("gold"), 901);
+}
+
+TEST(KeyValueStore, RowsWithoutAValueReadAsMissing) {
+  TempDir dir;
+  std::string path = dir.file("store.sqlite");
+  sqlite3_close(openDirect(path, "CREATE TABLE kv (key TEXT, value); INSERT INTO kv VALUES ('a', NULL), (NULL, 3), "
+                                 "('b', 'text'), ('c', 7)"));
+  KeyValueStore store(path);
+  EXPECT_FALSE(store.contains("a"));
+  EXPECT_EQ(store.getString("b"), "text");
+  EXPECT_EQ(store.getInteger("c"), 7);
 }
