@@ -17,8 +17,7 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BasFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasLayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HorizontalLayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VerticalLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineAxis.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasButton.cpp
@@ -33,5 +32,9 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ShineEffectAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnimEffectAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiNodeActionFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FSizeWidgetContainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasNodeDelegateWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FSizeNodeDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasNodeLimitWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ThemeMgr.cpp
 )
