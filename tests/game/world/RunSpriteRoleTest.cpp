@@ -15,7 +15,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/scene/TileMap.h"
+#include "game/actors/BasAnimSprite.h"
 #include "game/progress/GameDataMgr.h"
+#include "game/resources/UiResMgr.h"
 #include "game/world/GameTiledMap.h"
 #include "game/world/RunSpriteRole.h"
 
@@ -317,4 +319,90 @@ TEST_F(HeroTest, RunningLeavesADustTrailEverySixthFrame) {
   hero_->release();
   hero_ = nullptr;
   EXPECT_EQ(batch_->getChildrenCount(), 0u);  // trails and proxy go with the hero
+}
+
+TEST_F(HeroTest, IceBoundFliesAboveGroundSmashesOnEachTouchThenFalls) {
+  makeHero(2);
+  frames(3);
+  stage::Rect ground = map_->getFirstGround();
+  hero_->startIceBound(1.0f, ground);
+  EXPECT_EQ(hero_->getRoleStatus(), 54);
+  EXPECT_TRUE(hero_->isInSkillStatus());
+  EXPECT_FLOAT_EQ(hero_->getRolePos().y, ground.maxY() + 300);
+  float x = hero_->getRolePos().x;
+  frames(6);
+  EXPECT_NEAR(hero_->getRolePos().x, x + 400 * 6 * kDt, 1e-3);
+
+  hero_->startSmartJump(false);
+  EXPECT_EQ(hero_->getRoleStatus(), 55);
+  EXPECT_TRUE(hero_->isInAttackStatus());
+  frames(6);
+  EXPECT_LT(hero_->getRolePos().y, ground.maxY() + 300 - 100);
+  hero_->startSmartJump(true);  // no smash during a smash
+  frames(7);
+  EXPECT_EQ(hero_->getRoleStatus(), 54);
+  EXPECT_FLOAT_EQ(hero_->getRolePos().y, ground.maxY() + 300);
+  EXPECT_EQ(jumpSounds(), 0u);
+  EXPECT_EQ(audio_->callsOf("playEffect").size(), 1u);  // the smash sound
+
+  frames(60);
+  EXPECT_TRUE(isDrop(hero_->getRoleStatus()));
+  EXPECT_EQ(hero_->getSkillType(), RunSpriteRole::kNoSkill);
+  untilRunning();
+  EXPECT_FLOAT_EQ(feet(), groundTop_);
+}
+
+TEST_F(HeroTest, AHitDuringTheSmashEndsTheIceBound) {
+  makeHero(3);
+  hero_->startIceBound(5.0f, map_->getFirstGround());
+  hero_->startSmartJump(false);
+  frames(2);
+  hero_->startMidUnderAttack();
+  EXPECT_EQ(hero_->getSkillType(), RunSpriteRole::kNoSkill);
+  frames(30);
+  EXPECT_TRUE(isDrop(hero_->getRoleStatus()));
+  untilRunning();
+  EXPECT_EQ(hero_->getRoleStatus(), 3);
+}
+
+TEST_F(HeroTest, SteeringStaysInItsBandAndGoldIsPulledIn) {
+  makeHero(1);
+  struct Case {
+    float travel, eatGold, bigWheel;
+  } cases[] = {{100000, 600, 500}, {-100000, 300, 200}};
+  for (const Case& c : cases) {
+    hero_->adjustPosInEatGold({0, 0}, {0, c.travel});
+    EXPECT_FLOAT_EQ(hero_->getRolePos().y, c.eatGold);
+    hero_->adjustPosInBigWheel({0, 0}, {0, c.travel});
+    EXPECT_FLOAT_EQ(hero_->getRolePos().y, c.bigWheel);
+  }
+  hero_->adjustPosInBigWheel({0, 0}, {0, 5000});
+  EXPECT_FLOAT_EQ(hero_->getRolePos().y, 200 + 50);
+  EXPECT_EQ(hero_->getGoldAttractCollRect(), hero_->getCollRect());  // no magnet, no dash
+
+  BasAnimSprite* gold = UiResMgr::getInstance()->getAnimSpriteByName("gold");
+  ASSERT_NE(gold, nullptr);
+  gold->retain();
+  gold->setPosition(900, 400);
+  mapNode_->addChild(gold);
+  hero_->attractGold(gold);
+  EXPECT_EQ(gold->getParent()->getPosition(), hero_->getRolePos());
+  frame();
+  EXPECT_TRUE(gold->isRunning());
+  frames(7);
+  EXPECT_EQ(gold->getParent(), nullptr);
+  gold->release();
+}
+
+TEST_F(HeroTest, IronSkinShowsWhileOn) {
+  makeHero(4);
+  EXPECT_FALSE(hero_->isInIronSkin());
+  hero_->endIronSkin();
+  hero_->startIronSkin();
+  EXPECT_TRUE(hero_->isInIronSkin());
+  frames(31);
+  hero_->endIronSkin();
+  EXPECT_FALSE(hero_->isInIronSkin());
+  hero_->startIronSkin();
+  EXPECT_TRUE(hero_->isInIronSkin());
 }
