@@ -118,11 +118,11 @@ void ScrollView::onTouchMoved(Touch* touch) {
   moveTo(bounce_ ? offset + delta : clamped(offset + delta));
 }
 
-void ScrollView::onTouchEnded(Touch*) { release(); }
+void ScrollView::onTouchEnded(Touch*) { endDrag(); }
 
-void ScrollView::onTouchCancelled(Touch*) { release(); }
+void ScrollView::onTouchCancelled(Touch*) { endDrag(); }
 
-void ScrollView::release() {
+void ScrollView::endDrag() {
   if (!dragging_) return;
   dragging_ = false;
   if (Director::shared().getTotalFrames() - lastMoveStep_ > kStillSteps) velocity_ = {};

@@ -91,7 +91,7 @@ class ScrollView : public ClippingNode, public TouchHandler {
   bool containsWorldPoint(Vec2 world) const;
   bool shownOnStage() const;
   void moveTo(Vec2 offset);
-  void release();
+  void endDrag();
   void glide();
   void ease();
 
