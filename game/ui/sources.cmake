@@ -44,5 +44,6 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeDelegateWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FSizeNodeDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeLimitWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BorderWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ThemeMgr.cpp
 )

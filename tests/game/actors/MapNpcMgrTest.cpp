@@ -15,7 +15,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/actors/AttackNpcMoveRole.h"
+#include "engine/content/Sprites.h"
 #include "game/actors/BasAnimSprite.h"
+#include "game/actors/BigGodEffect.h"
+#include "game/actors/BigWheelEffect.h"
+#include "game/actors/EatGoldEffect.h"
 #include "game/actors/MapDropSprite.h"
 #include "game/actors/MapNpcMgr.h"
 #include "game/actors/NormalNpcMoveRole.h"
@@ -454,6 +458,32 @@ TEST_F(MapNpcMgrHazardTest, AnIronSkinnedHeroBurstsAFallingItemHarmlessly) {
   }
   EXPECT_EQ(link_.hurts, std::vector<int>{1});
   EXPECT_EQ(effectCount(14), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapNpcMgrTest, DashEffectsAreBuiltFromTheirPicturesAndFollowTheHero) {
+  BigWheelEffect* wheel = BigWheelEffect::create();
+  ASSERT_NE(wheel, nullptr);
+  stage::Sprite* picture = stage::Sprites::create("quenz/role/bigwheel.png");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FLOAT_EQ(wheel->getWheelSize().width, picture->getContentSize().width * 0.6f);
+  wheel->setInitPos({0, 0}, {100, 200});
+  mapNode_->addChild(wheel);
+  for (int i = 0; i < 15; ++i) stage::Director::shared().stepLogic();
+  EXPECT_NE(wheel->getChildren().front()->getRotation(), 0) << "the wheel spins";
+
+  BigGodEffect* god = BigGodEffect::create();
+  ASSERT_NE(god, nullptr);
+  EXPECT_GT(god->getGodSize().width, 0);
+  EatGoldEffect* sparkle = EatGoldEffect::create();
+  ASSERT_NE(sparkle, nullptr);
+  sparkle->setInitPos({0, 0}, {40, 50});
+  sparkle->setNewPos({60, 70});
+  EXPECT_EQ(sparkle->getPosition(), stage::Vec2(60, 70));
+  EXPECT_EQ(sparkle->getChildrenCount(), 4u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ quenz_add_test(game_ui_tests
   ${CMAKE_CURRENT_LIST_DIR}/BasUiNodeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NodeActionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FSizeWidgetContainerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ThemedWidgetTest.cpp
   LIBS quenz_game)
 
 quenz_add_test(game_ui_widget_tests
