@@ -60,7 +60,11 @@ void CheckBox::setCheckInfo(const char* newText, const char* fontFile, const std
 
 void CheckBox::setCheck(bool on) {
   ticked = on;
-  if (iconWidget) iconWidget->setSkin(on ? checkedSkin.get() : uncheckedSkin.get());
+  if (!iconWidget) return;
+  iconWidget->setSkin(on ? checkedSkin.get() : uncheckedSkin.get());
+  // Once laid out, the new mark draws to the icon's size, as the old one did.
+  const stage::Size laidOut = iconWidget->getContentSize();
+  if (laidOut.width > 0 && laidOut.height > 0) iconWidget->finishLayout();
 }
 
 void CheckBox::getPreferedSize(stage::Size& size) {

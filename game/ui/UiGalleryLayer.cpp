@@ -11,6 +11,7 @@
 #include "game/ui/BasScrollArea.h"
 #include "game/ui/BasWidget.h"
 #include "game/ui/CheckBox.h"
+#include "game/ui/InputBox.h"
 #include "game/ui/SplashMessageWidget.h"
 
 namespace uilib {
@@ -55,6 +56,7 @@ void UiGalleryLayer::build() {
   addCheckBoxes();
   addLabels();
   addScrollArea();
+  addInputBox();
   layBasUi();
   fillScrollArea();
   showDialog();
@@ -93,6 +95,17 @@ void UiGalleryLayer::addScrollArea() {
   scrollArea = new BasScrollArea("default", "bg", {340, 300});
   scrollArea->addVerticalBar();
   place(scrollArea, 0.33f, 0.72f);
+}
+
+void UiGalleryLayer::addInputBox() {
+  auto* input = new InputBox();
+  input->setTheme("bg");
+  input->setPreferedSize({360, 64});
+  input->setPlaceHolder("Type a name");
+  input->setFontColor(kInk);
+  input->setMaxLength(16);
+  input->setOnReturned(this, &UiGalleryLayer::onClicked);
+  place(input, 0.76f, 0.9f);
 }
 
 void UiGalleryLayer::fillScrollArea() {

@@ -1,9 +1,9 @@
 #pragma once
 // A review screen showing every widget kind of the toolkit in its states:
 // buttons up, pressed and disabled, check boxes on and off, a filled scroll
-// area with a bar, labels in English and Chinese, a modal dialog and a passing
-// splash message. The "Dialog" and "Splash" buttons bring those back; clicks
-// are logged. Started by the --ui-gallery launch option.
+// area with a bar, labels in English and Chinese, an input box, a modal dialog
+// and a passing splash message. The "Dialog" and "Splash" buttons bring those
+// back; clicks are logged. Started by the --ui-gallery launch option.
 #include "engine/core/Ref.h"
 #include "game/shell/BasUiNode.h"
 
@@ -33,6 +33,7 @@ class UiGalleryLayer : public BasUiNode {
   void addCheckBoxes();
   void addLabels();
   void addScrollArea();
+  void addInputBox();
   void fillScrollArea();
   void showDialog();
   void showSplash();

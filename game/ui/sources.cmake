@@ -23,6 +23,8 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BasButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasSpriteButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditBoxDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollViewDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasScrollArea.cpp

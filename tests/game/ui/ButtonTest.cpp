@@ -161,5 +161,7 @@ TEST_F(ButtonTest, CheckBoxTogglesOnEveryReleaseButClicksOnlyInside) {
   EXPECT_FALSE(box->isChecked());
   EXPECT_EQ(calls->clicks, 1);
   EXPECT_FLOAT_EQ(box->getScaleX(), 1);
-  EXPECT_EQ(box->getIconWidget()->getAnchoredWidth(), box->getIconWidget()->getAnchoredHeight());
+  uilib::BasWidget* icon = box->getIconWidget();
+  EXPECT_EQ(icon->getAnchoredWidth(), icon->getAnchoredHeight());
+  EXPECT_EQ(icon->getSkin()->getFrameSize(), icon->getContentSize());  // each mark fills the icon
 }

@@ -14,4 +14,5 @@ quenz_add_test(game_ui_widget_tests
   ${CMAKE_CURRENT_LIST_DIR}/ButtonTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollAreaTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputBoxTest.cpp
   LIBS quenz_game)

@@ -1,0 +1,53 @@
+// The input box: its entry box appears with the first layout holding the
+// stored settings, goes when the widget moves out and comes back when it moves in.
+#include <gtest/gtest.h>
+
+#include "engine/runtime/KeyDispatcher.h"
+#include "engine/scene/EditBox.h"
+#include "game/ui/EditBoxDelegate.h"
+#include "game/ui/InputBox.h"
+#include "tests/game/ui/WidgetFixture.h"
+
+namespace {
+
+struct Returns : stage::RefCounted {
+  stage::Node* sender = nullptr;
+  void onReturn(stage::Node* from, void*) { sender = from; }
+};
+
+class InputBoxTest : public uitest::WidgetFixture {};
+
+}  // namespace
+
+TEST_F(InputBoxTest, EntryBoxFollowsLayoutAndMovingInAndOut) {
+  uilib::BasWidget* root = makeRoot(1280, 720);
+  auto* input = new uilib::InputBox();
+  input->setPreferedSize({300, 60});
+  input->setText("ab");
+  input->appendText("c");
+  input->setMaxLength(5);
+  stage::Ref<Returns> returns = stage::Ref<Returns>::adopt(new Returns);
+  input->setOnReturned(returns.get(), &Returns::onReturn);
+  root->addChild(input, 1);
+  input->setCenterIn("parent");
+  EXPECT_EQ(input->getDelegate()->getEditBox(), nullptr);
+  root->layout(true);
+  stage::EditBox* box = input->getDelegate()->getEditBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->getText(), "abc");
+  EXPECT_EQ(box->getMaxLength(), 5);
+  EXPECT_EQ(box->getContentSize(), stage::Size(300, 60));
+
+  tap({640, 360});
+  stage::KeyDispatcher::shared().dispatchText("defg");
+  EXPECT_EQ(input->getText(), "abcde");
+  stage::KeyDispatcher::shared().dispatchKey("Return");
+  EXPECT_EQ(returns->sender, input);
+
+  input->moveOut();
+  EXPECT_EQ(input->getDelegate()->getEditBox(), nullptr);
+  EXPECT_EQ(input->getText(), "");
+  input->moveIn();
+  ASSERT_TRUE(input->getDelegate()->getEditBox());
+  EXPECT_EQ(input->getDelegate()->getEditBox()->getMaxLength(), 5);
+}
