@@ -7,6 +7,7 @@
 #include "engine/runtime/Director.h"
 #include "game/resources/UiResMgr.h"
 #include "game/services/SoundMgr.h"
+#include "game/shell/GameRunMgr.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/MainScene.h"
 
@@ -39,6 +40,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
   SoundMgr::getInstance()->pauseAllSound();
+  if (GameRunMgr::isExist()) GameRunMgr::getInstance()->pauseGameIfNeed();
   stage::Director::shared().stopAnimation();
 }
 
