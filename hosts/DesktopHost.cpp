@@ -143,6 +143,8 @@ void DesktopHost::toggleFullScreen() {
   bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
     stage::Log::format("DesktopHost::toggleFullScreen,error,%s", SDL_GetError());
+  else
+    stage::Log::line(full ? "DesktopHost::toggleFullScreen,windowed" : "DesktopHost::toggleFullScreen,full screen");
 }
 
 void DesktopHost::saveScreenshot() {

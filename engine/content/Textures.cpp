@@ -56,4 +56,11 @@ void Textures::removeAll() {
   textures_.clear();
 }
 
+std::vector<std::string> Textures::paths() const {
+  std::vector<std::string> list;
+  for (const auto& [path, texture] : textures_) list.push_back(path);
+  std::sort(list.begin(), list.end());
+  return list;
+}
+
 }  // namespace stage

@@ -29,6 +29,8 @@ class Textures {
   void removeTexture(Texture* texture);
   void removeAll();
   size_t size() const { return textures_.size(); }
+  // The full paths of the cached textures, sorted.
+  std::vector<std::string> paths() const;
 
  private:
   struct GreyCopy {

@@ -243,6 +243,15 @@ Color Sprite::shade(const RenderQueue& queue) const {
 
 namespace {
 
+// The walk reads nearly all of every sprite; asking for the sprite a few places
+// ahead, all its cache lines, keeps it from waiting on memory at each one.
+constexpr size_t kPrefetchAhead = 8;
+
+[[gnu::always_inline]] inline void prefetchWhole(const Node* node) {
+  const char* bytes = reinterpret_cast<const char*>(node);
+  for (size_t line = 0; line < sizeof(Sprite); line += 64) __builtin_prefetch(bytes + line);
+}
+
 // Writes the four corners, not turned, at x0 or x1 and y0 or y1.
 [[gnu::always_inline]] inline void writeAligned(RenderQueue::Vertex* v, const float (&uv)[4][2], float x0, float x1,
                                                 float y0, float y1, Color color) {
@@ -297,6 +306,7 @@ size_t Sprite::writeRun(const std::vector<Node*>& children, size_t i, RenderQueu
   Node* const* child = children.data();
   size_t count = children.size(), quads = 0;
   for (; i < count && isPlain(child[i]); ++i) {
+    if (i + kPrefetchAhead < count) prefetchWhole(child[i + kPrefetchAhead]);
     const auto* sprite = static_cast<const Sprite*>(child[i]);
     if (sprite->texture_.get() != texture || sprite->blend_ != blend) break;
     if (!sprite->isVisible()) continue;

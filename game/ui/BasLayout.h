@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/ui/BasNodeAction.h"
+#include "game/ui/LineAxis.h"
 #include "game/ui/NullFrame.h"
 
 namespace uilib {
@@ -50,21 +51,6 @@ class BasLayout : public NullFrame {
   stage::Ref<BasNodeAction> moveInAction;
 
  protected:
-  // The two axes of a row or a column: "along" is the direction the items follow
-  // each other, "across" the other one; the lead edge is the one an item hangs
-  // by (left in a row, top in a column), the cross edges the two that bound the
-  // line (top and bottom in a row, left and right in a column).
-  struct LineAxis {
-    void (SizePolicy::*limitAlong)(const std::string&, float);
-    void (SizePolicy::*limitAcross)(const std::string&, float);
-    void (BasAnchor::*placeAlong)(const std::string&, float);
-    void (BasAnchor::*placeAcross)(const std::string&, float);
-    void (BasAnchor::*leadEdge)(const std::string&, AnchorType);
-    AnchorType leadType, trailType;
-    void (BasAnchor::*crossStart)(const std::string&, AnchorType);
-    void (BasAnchor::*crossEnd)(const std::string&, AnchorType);
-    AnchorType crossStartType, crossEndType;
-  };
   // Writes the anchors of a row or column of the items (see HorizontalLayout).
   void execLine(const LineAxis& axis);
   // Keeps (index, edge) when index names an item and edge is a cross edge of axis.

@@ -11,14 +11,11 @@ namespace uilib {
 class HorizontalLayout : public BasLayout {
  public:
   const char* className() const override { return "HorizontalLayout"; }
-  void execLayout() override { execLine(kRow); }
+  void execLayout() override { execLine(kRowAxis); }
   // Accepts an existing item with Top or Bottom.
-  void setChildAlign(int index, AnchorType edge) override { addChildAlign(kRow, index, edge); }
+  void setChildAlign(int index, AnchorType edge) override { addChildAlign(kRowAxis, index, edge); }
   // Plays moveInAction on all items.
   void childLayoutCompleted() override { playMoveIn(); }
-
- private:
-  static const LineAxis kRow;
 };
 
 }  // namespace uilib

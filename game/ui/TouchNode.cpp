@@ -37,12 +37,17 @@ bool TouchNode::addChild(TouchNode* child, int z) {
     stage::Log::line("TouchNode::addChild,error,child already hangs in the engine tree");
     return false;
   }
+  // The uilib parent is set first: a child that enters the stage here must not
+  // take itself for a top node.
+  child->parentNode = this;
   stage::Node::addChild(child, z);
-  if (child->getParent() != this) return false;  // the engine tree refused it and said why
+  if (child->getParent() != this) {  // the engine tree refused it and said why
+    child->parentNode = nullptr;
+    return false;
+  }
   while (child->name.empty() || childByName.count(child->name)) child->takeGeneratedName();
   childByName[child->name] = child;
   nameByChild[child] = child->name;
-  child->parentNode = this;
   dirty = true;
   return true;
 }

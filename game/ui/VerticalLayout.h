@@ -12,14 +12,11 @@ namespace uilib {
 class VerticalLayout : public BasLayout {
  public:
   const char* className() const override { return "VerticalLayout"; }
-  void execLayout() override { execLine(kColumn); }
+  void execLayout() override { execLine(kColumnAxis); }
   // Accepts an existing item with Left or Right.
-  void setChildAlign(int index, AnchorType edge) override { addChildAlign(kColumn, index, edge); }
+  void setChildAlign(int index, AnchorType edge) override { addChildAlign(kColumnAxis, index, edge); }
   // Plays moveInAction on all items.
   void childLayoutCompleted() override { playMoveIn(); }
-
- private:
-  static const LineAxis kColumn;
 };
 
 }  // namespace uilib

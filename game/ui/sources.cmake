@@ -9,8 +9,7 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BasFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasLayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HorizontalLayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VerticalLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineAxis.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeEffectAction.cpp
@@ -21,5 +20,9 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ShineEffectAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnimEffectAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiNodeActionFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FSizeWidgetContainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasNodeDelegateWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FSizeNodeDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasNodeLimitWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ThemeMgr.cpp
 )

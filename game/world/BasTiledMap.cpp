@@ -19,7 +19,8 @@ void BasTiledMap::dropTmxNode() {
 }
 
 // Tile layers draw with linear filtering already (every stage texture does), so
-// loading has no filtering step of its own.
+// loading has no filtering step of its own. A failed load also clears what the
+// previous map's objects left behind.
 bool BasTiledMap::loadMap(const std::string& file) {
   mapFile = file;
   dropTmxNode();
@@ -27,6 +28,7 @@ bool BasTiledMap::loadMap(const std::string& file) {
   if (!tmxNode) {
     stage::Log::line("BasTiledMap::loadMap,error,cannot load " + file);
     tileSize = mapTiles = mapSize = stage::Size();
+    parseMap();
     return false;
   }
   tmxNode->retain();

@@ -1,10 +1,14 @@
 #include "game/world/RunSpriteRole.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -15,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/actors/BasAnimSprite.h"
+#include "game/progress/GateMgr.h"
 #include "game/resources/UiResMgr.h"
 #include "game/services/SoundMgr.h"
 
@@ -30,6 +35,11 @@ constexpr int kJumpSound = 17;
 constexpr int kEatGold = 64;
 constexpr int kBigGod = 2;
 constexpr int kBigWheel = 16;
+constexpr int kIceBound = 128;
+// Sound effect of the ice-bound smash.
+constexpr int kSmashSound = 16;
+// The magnet's bit in the board's game status.
+constexpr int kMagnet = 4;
 
 // Frames since the last trail sprite, shared by every hero.
 int trailFrameCounter = 0;
@@ -50,6 +60,10 @@ RunSpriteRole::~RunSpriteRole() {
     trail->release();
   }
   if (currAnim) currAnim->removeFromParent(true);
+  if (ironSkin) {
+    ironSkin->removeFromParent(true);
+    ironSkin->release();
+  }
   proxy->removeFromParent(true);
   proxy->release();
   clearRoleAnims();
@@ -174,7 +188,10 @@ void RunSpriteRole::setRoleRotation(float angle) {
 void RunSpriteRole::startSmartJump(bool twoJump) {
   bool inAir = isInRollStatus() || isInDropStatus();
   if (!twoJump && inAir) return;
-  if (isInSkillStatus()) return;  // the ice-bound smash comes with the skills
+  if (isInSkillStatus()) {
+    if (skillType == kIceBound) startIceBoundSmash();
+    return;
+  }
   if (isInAttackStatus()) return;
   if (twoJump && airJumpUsed) return;
   if (inAir) airJumpUsed = true;
@@ -310,8 +327,10 @@ bool RunSpriteRole::getHurt(int damage) {
 
 // ---- 6. Skills
 
+// The smash (status 55) ends with the ice bound, so a hit during a smash cannot
+// bring the flight back in the middle of the knock-back.
 void RunSpriteRole::removeSkillSprite() {
-  if (!isInSkillStatus()) return;
+  if (!isInSkillStatus() && roleStatus != Status::RoleIceBoundAttack) return;
   proxy->stopAllActions();
   if (skillType == kBigGod || skillType == kBigWheel) removeDashEffect(skillType);
   if (skillType == kEatGold) {
@@ -324,6 +343,100 @@ void RunSpriteRole::removeSkillSprite() {
 void RunSpriteRole::removeDashEffect(int tag) {
   if (mapNode) mapNode->removeChildByTag(tag, true);
 }
+
+void RunSpriteRole::startIceBound(float seconds, const stage::Rect& ground) {
+  removeSkillSprite();
+  skillGround = ground;
+  skillType = kIceBound;
+  setRoleStatus(Status::RoleIceBound);
+  moveCtrl.setMoveType(BasMoveController::MoveHorizontal);
+  moveCtrl.setSpeed(runSpeed);
+  proxy->setPositionY(ground.maxY() + 300);
+  proxy->runAction(stage::Sequence::create(
+      stage::Delay::create(seconds),
+      stage::CallFunc::create(stage::Callback(this, &RunSpriteRole::onIceBoundFinished))));
+}
+
+void RunSpriteRole::onIceBoundFinished(stage::Node*, void*) {
+  proxy->stopAllActions();
+  startDrop();
+  moveCtrl.setMoveType(BasMoveController::MoveBallistic);
+  moveCtrl.setSpeed(stage::Vec2(runSpeed.x, moveCtrl.getSpeed().y));
+  skillType = kNoSkill;
+}
+
+void RunSpriteRole::startIceBoundSmash() {
+  SoundMgr::getInstance()->playEffect(kSmashSound);
+  setRoleStatus(Status::RoleIceBoundAttack);
+  proxy->runAction(stage::Sequence::create(
+      stage::MoveBy::create(0.1f, stage::Vec2(0, -200)), stage::MoveBy::create(0.1f, stage::Vec2(0, 200)),
+      stage::CallFunc::create(stage::Callback(this, &RunSpriteRole::onSmashFinished))));
+}
+
+void RunSpriteRole::onSmashFinished(stage::Node*, void*) {
+  setRoleStatus(Status::RoleIceBound);
+  proxy->setPositionY(skillGround.maxY() + 300);
+}
+
+void RunSpriteRole::adjustPosInEatGold(stage::Vec2 from, stage::Vec2 to) { steerY(from, to, 300, 600); }
+
+void RunSpriteRole::adjustPosInBigWheel(stage::Vec2 from, stage::Vec2 to) { steerY(from, to, 200, 500); }
+
+void RunSpriteRole::steerY(stage::Vec2 from, stage::Vec2 to, float low, float high) {
+  float y = proxy->getPositionY() + (to.y - from.y) * 0.01f;
+  proxy->setPositionY(std::clamp(y, low, high));
+}
+
+stage::Rect RunSpriteRole::getGoldAttractCollRect() {
+  stage::Rect rect = getCollRect();
+  if (isInBigGodStatus() || isInBigWheelStatus()) return rect;
+  if (isInEatGoldStatus()) {
+    return stage::Rect(rect.origin - stage::Vec2(2 * rect.size.width, 2 * rect.size.height), stage::Size(384, 512));
+  }
+  if (boardGameStatus() & kMagnet) {
+    float grow = static_cast<float>(GateMgr::getInstance()->getPropCurrLevelValue(kMagnet, -1));
+    rect.size = stage::Size(rect.size.width * grow, rect.size.height * grow);
+  }
+  return rect;
+}
+
+void RunSpriteRole::attractGold(BasAnimSprite* gold) {
+  if (!gold || !gold->getParent()) return;
+  stage::Vec2 world = gold->getParent()->convertToWorldSpace(gold->getPosition());
+  gold->retain();
+  gold->removeFromParent(false);
+  proxy->addChild(gold, -1);
+  gold->setPosition(proxy->convertToNodeSpace(world));
+  gold->release();
+  gold->playInLoop(-1);
+  gold->runAction(stage::Sequence::create(stage::MoveTo::create(0.1f, stage::Vec2()), stage::RemoveSelf::create()));
+}
+
+void RunSpriteRole::startIronSkin() {
+  if (!ironSkin) {
+    ironSkin = UiResMgr::getInstance()->getAnimSpriteByName("ironskin");
+    if (!ironSkin) {
+      stage::Log::line("RunSpriteRole::startIronSkin,error,no animation ironskin");
+      return;
+    }
+    ironSkin->retain();
+    const stage::Size& proxySize = proxy->getContentSize();
+    ironSkin->setPosition(proxySize.width / 2, proxySize.height / 2);
+    proxy->addChild(ironSkin, 10);
+  }
+  ironSkin->setVisible(true);
+  ironSkin->setScale(0.2f);
+  ironSkin->playInLoop(-1);
+  ironSkin->runAction(stage::ScaleTo::create(0.5f, 1.6f));
+}
+
+void RunSpriteRole::endIronSkin() {
+  if (!ironSkin) return;
+  ironSkin->end();
+  ironSkin->setVisible(false);
+}
+
+bool RunSpriteRole::isInIronSkin() const { return ironSkin && ironSkin->isVisible(); }
 
 // The dash effects (eat gold, big god, big wheel) follow the hero; they are
 // added with the dashes themselves.
@@ -385,6 +498,9 @@ void RunSpriteRole::tellBoardQuickMoveEnded() {}
 
 // Asks the run manager whether rect meets the ground of the newest map.
 bool RunSpriteRole::findGroundUnder(const stage::Rect& rect, const stage::Rect*& ground) { return false; }
+
+// The board's active prop effects, one bit per prop type.
+int RunSpriteRole::boardGameStatus() { return 0; }
 
 // Running again ends the NPC manager's stomp combo.
 void RunSpriteRole::resetNpcCombo() {}

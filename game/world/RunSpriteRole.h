@@ -10,6 +10,8 @@
 //   roll / drop     touch with twojump, once       roll 38 again (air jump)
 //   drop            the run manager finds ground   run 3 on that ground (startRightRunning)
 //   any             hit (startLeft/Right/MidUnderAttack) 36/37, 0.5 s spin, then a random drop
+//   ice bound 54    touch                          smash 55 (0.2 s down and up, sound 16), then 54
+//   ice bound 54/55 its time is up                 a random drop
 // Created by the game board with a count of one (release() destroys it); the
 // proxy, the animations and the trails live in the board's role batch and go
 // with the hero. Main thread only.
@@ -117,8 +119,23 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   bool getHurt(int damage) override;
 
   // ---- 6. Skills
-  // Ends a skill in progress early: its actions and dash effect go, skill type 1024.
+  // Ends a skill in progress (or an ice-bound smash) early: its actions and dash
+  // effect go, skill type 1024.
   void removeSkillSprite();
+  // Flies 300 above ground, smashing down on each touch, for seconds; then falls.
+  void startIceBound(float seconds, const stage::Rect& ground);
+  // Steering during the eat-gold dash: y moves by 1% of the finger's travel, kept in [300, 600].
+  void adjustPosInEatGold(stage::Vec2 from, stage::Vec2 to);
+  // The same during the big-wheel dash, kept in [200, 500].
+  void adjustPosInBigWheel(stage::Vec2 from, stage::Vec2 to);
+  // The rectangle that picks gold up: large in the eat-gold dash, grown by the magnet's level value.
+  stage::Rect getGoldAttractCollRect();
+  // Pulls a gold sprite into the hero in 0.1 s, then removes it.
+  void attractGold(BasAnimSprite* gold);
+  void startIronSkin();
+  void endIronSkin();
+  // The iron-skin animation exists and shows.
+  bool isInIronSkin() const;
 
  private:
   void setUpAnims();
@@ -139,11 +156,16 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   void addTrail(stage::Sprite* trail, stage::FiniteTimeAction* effect);
   void onTrailFinished(stage::Node* trail, void* data);
   void removeDashEffect(int tag);
+  void startIceBoundSmash();
+  void onSmashFinished(stage::Node* sender, void* data);
+  void onIceBoundFinished(stage::Node* sender, void* data);
+  void steerY(stage::Vec2 from, stage::Vec2 to, float low, float high);
   void followDashEffect();
   // Calls into the board, the run manager and the NPC manager.
   void tellBoardRunStatus(bool running);
   void tellBoardQuickMoveEnded();
   bool findGroundUnder(const stage::Rect& rect, const stage::Rect*& ground);
+  int boardGameStatus();
   void resetNpcCombo();
 
   BasAnimSprite* currAnim = nullptr;
@@ -158,10 +180,12 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   stage::Vec2 dropSpeed{200, -100};
   int roleIndex;
   int skillType = kNoSkill;
+  stage::Rect skillGround;
   bool collWithMapElem = true;
   std::set<stage::Node*> trailSprites;
   stage::Node* mapNode = nullptr;
   GameBoard* gameNode = nullptr;
   bool airJumpUsed = false;
+  BasAnimSprite* ironSkin = nullptr;
   int mapType = 0;
 };

@@ -43,8 +43,9 @@ void RunTiledMap::setMapPos(stage::Vec2 p) {
   ground.origin += p;
 }
 
+// A map without a ground block (an empty rectangle) has nothing to stand on.
 bool RunTiledMap::isCollGround(const stage::Rect& rect, const stage::Rect*& out) {
-  if (!meets(ground, rect)) return false;
+  if (ground.size.width <= 0 || ground.size.height <= 0 || !meets(ground, rect)) return false;
   out = &ground;
   return true;
 }

@@ -21,7 +21,8 @@ class RunTiledMap : public BasTiledMap {
   // Moves the map and shifts the ground by p: call it once, right after loading.
   void setMapPos(stage::Vec2 p) override;
   stage::Rect getFirstGround() override { return ground; }
-  // True when rect meets the ground (touching edges count); out then points at it.
+  // True when rect meets the ground (touching edges count); out then points at
+  // it. An empty ground never collides.
   bool isCollGround(const stage::Rect& rect, const stage::Rect*& out) override;
   const stage::Rect& getEndRect() const { return endRect; }
 

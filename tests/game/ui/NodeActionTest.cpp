@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "engine/actions/MoveTo.h"
+#include "engine/content/Files.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "game/actors/BasAnimSprite.h"
+#include "game/resources/UiResMgr.h"
 #include "game/ui/AnimEffectAction.h"
 #include "game/ui/BasNodeAction.h"
 #include "game/ui/BasWidget.h"
@@ -357,4 +360,36 @@ TEST_F(NodeActionTest, AnAnimEffectWithoutAnAnimationNameSaysSoAndShowsNothing) 
   anim->doAction(widgets[0], true);
   EXPECT_TRUE(logged("AnimEffectAction::doAction,error,no animName"));
   EXPECT_EQ(anim->getAnimSprite(), nullptr);
+}
+
+TEST_F(NodeActionTest, AnAnimEffectLoopsTheThemesAnimationBehindTheNodeBottomCentre) {
+  std::unique_ptr<stage::Renderer> renderer = stage::Renderer::createSoftware(64, 64);
+  stage::Files::shared().setAssetRoot(QUENZ_TEST_FIXTURES "/game/res");
+  stage::Files::shared().setContentScale(1);
+  UiResMgr* res = UiResMgr::getInstance();
+  res->addSpriteFrames("anim.plist", "anim.png");
+  res->loadFrameAnimation("walk/walk", "walk/walk.plist", "walk/walk.png", "walk/walk.xml", "walk", false);
+  build(1);
+  root->layout(true);
+  stage::Ref<uilib::AnimEffectAction> anim(
+      static_cast<uilib::AnimEffectAction*>(UiNodeActionFactory::getInstance()->getEffectActionByName("anim")));
+  anim->setAnimName("walk");
+
+  anim->doAction(widgets[0], true);
+  BasAnimSprite* sprite = anim->getAnimSprite();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->getParent(), widgets[0]);
+  EXPECT_EQ(sprite->getZOrder(), -1);
+  EXPECT_EQ(sprite->getAnchorPoint(), stage::Vec2(0.5f, 0));
+  EXPECT_EQ(sprite->getPosition(), stage::Vec2(50, 0));
+  step(2);
+  EXPECT_TRUE(sprite->isRunning());
+  anim->doAction(widgets[0], false);
+  EXPECT_FALSE(sprite->isVisible());
+  EXPECT_FALSE(sprite->isRunning());
+  anim->doAction(widgets[0], true);
+  step(2);
+  EXPECT_EQ(anim->getAnimSprite(), sprite);
+  EXPECT_TRUE(sprite->isVisible());
+  EXPECT_TRUE(sprite->isRunning());
 }

@@ -199,6 +199,16 @@ TEST_F(NestedTouchTest, NodesOffStageTakeNoTouchesAndRejoinWhenTheyComeBack) {
   EXPECT_EQ(tapAndTakeSenders({200, 150}), Senders{"button"});
 }
 
+TEST_F(NestedTouchTest, AChildJoiningATreeOnStageWaitsForTheLayoutToTakeTouches) {
+  EventWidget* late = add(button, "late");
+  late->setFill("parent");
+  EXPECT_FALSE(late->isRegistered());
+  EXPECT_EQ(tapAndTakeSenders({200, 150}), Senders{"button"});
+  root->layout(true);
+  EXPECT_EQ(late->touchPriority, button->touchPriority - 1);
+  EXPECT_EQ(tapAndTakeSenders({200, 150}), Senders{"late"});
+}
+
 TEST_F(NestedTouchTest, ALayoutDuringAPressKeepsTheTouch) {
   press({200, 150});
   root->layout(true);

@@ -5,4 +5,5 @@ quenz_add_test(game_ui_tests
   ${CMAKE_CURRENT_LIST_DIR}/BasLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasUiNodeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NodeActionTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FSizeWidgetContainerTest.cpp
   LIBS quenz_game)

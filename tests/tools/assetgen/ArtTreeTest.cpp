@@ -14,7 +14,10 @@
 #include <string>
 
 #include "engine/content/Files.h"
+#include "engine/content/SpriteFrames.h"
 #include "engine/content/SpriteSheet.h"
+#include "engine/content/Textures.h"
+#include "engine/platform/Renderer.h"
 #include "tools/assetgen/art/ArtGenerator.h"
 #include "tools/assetgen/art/ContactSheet.h"
 
@@ -106,6 +109,27 @@ TEST_F(ArtTreeTest, BossMouthsLieInsideEveryFrame) {
       EXPECT_LT(mouth.y, frames_.at(frame).originalSize.height) << frame;
     }
   }
+}
+
+// The engine's own frame cache loads every sheet in the order the game does
+// and sees the frames at their sizes in points.
+TEST_F(ArtTreeTest, EngineFrameCacheLoadsTheSheets) {
+  auto renderer = stage::Renderer::createSoftware(64, 64);
+  stage::Files::shared().setAssetRoot(root_.string());
+  stage::Files::shared().setContentScale(2);
+  stage::SpriteFrames& cache = stage::SpriteFrames::shared();
+  for (const char* sheet : {"quenz/quenzdata", "quenz/goddata", "quenz/bossdata", "ui/uires", "splash/splashres"}) {
+    EXPECT_TRUE(cache.addSpriteFramesWithFile(std::string(sheet) + ".plist")) << sheet;
+  }
+  const std::pair<const char*, stage::Size> sizes[] = {
+      {"role1_run1.png", {64, 80}}, {"boss11.png", {270, 300}}, {"godrun1.png", {150, 170}},
+      {"ui_bg_lt.png", {30, 30}},   {"gold1.png", {28, 28}},    {"roleproxy.png", {64, 80}}};
+  for (const auto& [name, size] : sizes) {
+    stage::SpriteFrame* frame = cache.getSpriteFrame(name);
+    ASSERT_TRUE(frame) << name;
+    EXPECT_EQ(frame->getOriginalSize(), size) << name;
+  }
+  EXPECT_EQ(cache.getSpriteFrame("role1_run1.png")->getTexture(), stage::Textures::shared().textureForKey("quenz/quenzdata.png"));
 }
 
 TEST_F(ArtTreeTest, TwoRunsWriteTheSameBytes) {

@@ -21,3 +21,6 @@ set(QUENZ_SHARED_DIR ${PROJECT_SOURCE_DIR}/../shared CACHE PATH "The shared fold
 if(EXISTS ${QUENZ_SHARED_DIR}/tools/check-assets.py)
   add_test(NAME assetgen_check_assets COMMAND python3 ${QUENZ_SHARED_DIR}/tools/check-assets.py ${QUENZ_ASSET_ROOT})
 endif()
+# The art part's whole output: frames in sheets, roll length, boss mouths, the engine's frame cache, determinism.
+quenz_add_test(ArtTreeTest ${CMAKE_CURRENT_LIST_DIR}/ArtTreeTest.cpp
+  ${PROJECT_SOURCE_DIR}/tools/assetgen/AssetContext.cpp LIBS quenz-assetgen-art)

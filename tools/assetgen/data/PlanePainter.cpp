@@ -242,8 +242,10 @@ void PlanePainter::treeRow(cairo_t* cr, int width, int height, double s, bool pi
         cairo_close_path(cr);
         PaintKit::flat(cr, palette::kSnow, 0);
       } else {
-        kit::ellipse(cr, x, base - size * 0.55, size * 0.55, size * 0.5);
-        PaintKit::shade(cr, leaves, x - size * 0.55, base - size * 1.05, x + size * 0.55, base,
+        cairo_rectangle(cr, x - size * 0.07, base - size * 0.5, size * 0.14, size * 0.5);
+        PaintKit::shadeVertical(cr, rgb(0x9a6a44), rgb(0x6a4a30), base - size * 0.5, base, palette::kOutlinePoints * s, ink);
+        kit::ellipse(cr, x, base - size * 0.75, size * 0.5, size * 0.45);
+        PaintKit::shade(cr, leaves, x - size * 0.5, base - size * 1.2, x + size * 0.5, base - size * 0.3,
                         palette::kOutlinePoints * s, ink);
       }
     });
