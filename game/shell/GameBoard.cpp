@@ -15,6 +15,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/actors/MapNpcMgr.h"
+#include "game/progress/GateMgr.h"
 #include "game/services/SoundMgr.h"
 #include "game/shell/GameRunMgr.h"
 #include "game/ui/BasWidget.h"
@@ -253,25 +254,38 @@ void GameBoard::cancelSceneFade() {
 
 void GameBoard::setUseSuchGameStatus(int id) {
   gameStatus |= id;
-  if (id == kStatusSpeed && hero) hero->setRealRunSpeed(kBoostedRunSpeed);
+  if (!hero) return;
+  if (id == kStatusSpeed) hero->setRealRunSpeed(kBoostedRunSpeed);
+  if (id == kStatusIronSkin) hero->startIronSkin();
 }
 
 void GameBoard::setUnuseSuchGameStatus(int id) {
   gameStatus &= ~id;
-  if (id == kStatusSpeed && hero) hero->resumeRealRunSpeed();
+  if (!hero) return;
+  if (id == kStatusSpeed) hero->resumeRealRunSpeed();
+  if (id == kStatusIronSkin) hero->endIronSkin();
 }
 
 // The head-up panel turns hits into lost life (and offers a revive at none);
 // it comes with its own class.
 void GameBoard::getHurt(int count, int kind) {}
 
-// Until the skill preview exists its confirmation comes at once: resume, and
-// the hero's skill of that type starts once the hero has its dashes.
+// Until the skill preview exists its confirmation comes at once.
 void GameBoard::onSkillMapCB(int type) {
   if (changingScene || paused) return;
   pauseGame(false);
+  skillPreviewConfirmed(type);
+}
+
+// Resumes and starts the skill for its level's seconds; big god, big wheel and
+// eat gold start once the hero has those dashes.
+void GameBoard::skillPreviewConfirmed(int type) {
   SoundMgr::getInstance()->playEffect(22);
   resumeGame();
+  if (type != kSkillIceBound || !hero || !currMap) return;
+  float seconds = static_cast<float>(GateMgr::getInstance()->getPropCurrLevelValue(type, -1));
+  hero->startIceBound(seconds, currMap->getFirstGround());
+  setRoleMapRate(hero->getRolePos());
 }
 
 void GameBoard::setRoleMapRate(stage::Vec2 rolePos) { targetScreenRate = clampTargetRate(screenRateOf(rolePos)); }
@@ -406,16 +420,15 @@ bool GameBoard::onTouchBegan(stage::Touch* touch) {
   return true;
 }
 
-// During the dashes a move steers the hero (with the hero's dash steering, to
-// come); otherwise it only moves the target fraction.
+// During the dashes each move steers the hero by its distance from the touch-down
+// point; otherwise a move only moves the target fraction.
 void GameBoard::onTouchMoved(stage::Touch* touch) {
   if (!hero) return;
   touchPos = touch->getLocation();
-  if (hero->isInBigWheelStatus() || hero->isInEatGoldStatus()) {
-    touchPos = touchDownPos;
-    return;
-  }
-  targetScreenRate = clampTargetRate(touchPos.x / boardSize.width);
+  if (hero->isInBigWheelStatus()) hero->adjustPosInBigWheel(touchDownPos, touchPos);
+  else if (hero->isInEatGoldStatus()) hero->adjustPosInEatGold(touchDownPos, touchPos);
+  else targetScreenRate = clampTargetRate(touchPos.x / boardSize.width);
+  touchPos = touchDownPos;
 }
 
 void GameBoard::onKeyPressed(const std::string& name) {

@@ -43,6 +43,7 @@ class GameBoard : public BasUiNode {
   static constexpr int kStatusTwoJump = 8;
   static constexpr int kStatusSpeed = 32;
   static constexpr int kStatusIronSkin = 256;
+  static constexpr int kSkillIceBound = 128;
   // The camera band and the range of the target screen fraction.
   static constexpr float kMinScreenRate = 0.15f;
   static constexpr float kMaxTargetRate = 0.8f;
@@ -127,9 +128,9 @@ class GameBoard : public BasUiNode {
   void update(float dt) override;
   // Chains a map once the hero passes the middle of the newest; starts the fade
   // to the next scene when the scene's 21st map is chained.
-  void checkAddDynamicMap();
+  virtual void checkAddDynamicMap();
   // Scrolls the strip so that the hero stands at the target screen fraction.
-  void updateObserverPostion(float dt, stage::Vec2 rolePos);
+  virtual void updateObserverPostion(float dt, stage::Vec2 rolePos);
 
   // ---- 4. Touches and keys
   // A touch jumps (with twojump also in the air) and sets the target fraction to
@@ -146,6 +147,7 @@ class GameBoard : public BasUiNode {
 
  protected:
   GameBoard();
+  void init();
   // The stages of the per-frame step, in their order.
   virtual void stepBackgrounds(float dt);
   virtual void checkCollisions();
@@ -155,12 +157,12 @@ class GameBoard : public BasUiNode {
   virtual void stepPrevMap(float dt);
 
  private:
-  void init();
   void buildMapElements();
   void buildPanels();
   void createHero(int roleIndex);
   // The start page's start: resumes a paused run or starts it, then the opening dash.
   void startPageStarted(float factor);
+  void skillPreviewConfirmed(int type);
   void startSceneFade();
   void onSceneFadeFinished(stage::Node* sender, void* data);
   void cancelSceneFade();

@@ -39,8 +39,7 @@ void GameRunMgr::checkColl() {
   }
   npcs->checkWithMainRoleAllTime(r);
   npcs->checkDropItemWithMainRole(r);
-  // The gold pick-up rectangle grows with the magnet and the dashes, which come with the hero's skills.
-  npcs->checkGoldWithMainRole(r);
+  npcs->checkGoldWithMainRole(hero->getGoldAttractCollRect());
 }
 
 bool GameRunMgr::landOnGround(RunSpriteRole* hero, const stage::Rect& rect) {
