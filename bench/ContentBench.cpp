@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/Budget.h"
 #include "bench/Timing.h"
 #include "engine/content/Files.h"
@@ -24,7 +25,6 @@
 #include "engine/content/SpriteFrames.h"
 #include "engine/content/Textures.h"
 #include "engine/content/TmxCache.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefCounted.h"
 #include "engine/platform/Image.h"
@@ -173,7 +173,6 @@ void BM_MapChainCold(benchmark::State& state) {
 }
 BENCHMARK(BM_MapChainCold)->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-// Only the load is timed: dropping the previous texture is left out.
 // What a run frame asks of the maps: two run maps of the strip and five
 // background planes, 1280x640 of them on screen, into the render queue.
 void BM_MapDraw(benchmark::State& state) {
@@ -192,6 +191,7 @@ void BM_MapDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MapDraw)->Iterations(500)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
+// Only the load is timed: dropping the previous texture is left out.
 void BM_SheetLoad(benchmark::State& state) {
   const std::string& path = sheetPath();
   std::chrono::duration<double, std::micro> spent{};
@@ -219,7 +219,8 @@ BENCHMARK(BM_SheetPngDecode)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMi
 void BM_SheetUpload(benchmark::State& state) {
   std::optional<DecodedImage> image = ImageDecoder::load(Files::directoryOf(sheetPath()) + "sheet.png");
   bench::timeLoop(state, uploadSamples, [&] {
-    Ref<Texture> texture(Texture::createFromRGBA(image->pixels, image->width, image->height, image->pitch, 1));
+    Ref<Texture> texture(
+        Texture::createKeepingRGBA(image->pixels, image->width, image->height, image->pitch, image->owner, 1));
     ReleasePool::drain();
     benchmark::DoNotOptimize(texture.get());
   });
@@ -229,24 +230,21 @@ BENCHMARK(BM_SheetUpload)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-  Log::setQuiet(true);
   // A fixed threshold turns off glibc's adaptive one, which would let a loop
   // that frees what it decoded reuse warm memory while the sheet load (whose
   // texture lives on) takes fresh pages: every large buffer is fresh in both.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   std::unique_ptr<Renderer> renderer = Renderer::createSoftware(1280, 640);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (!coldSamples.empty()) std::printf("map_chain_cold_ms: %.3f ms (file read, parse, texture, build)\n", bench::median(coldSamples) / 1000);
-  if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(cachedSamples) / 1000, "ms", 0.5);
-  if (!drawSamples.empty()) std::printf("map_draw: %.1f us per frame for 7 maps of 3 layers, 1280x640 on screen\n", bench::median(drawSamples));
-  if (!sheetSamples.empty() && !decodeSamples.empty()) {
-    double sheet = bench::median(sheetSamples), decode = bench::median(decodeSamples);
-    std::printf("sheet_load: %.3f ms, png decode alone %.3f ms, texture upload %.3f ms (%.0f%% of the load)\n", sheet / 1000,
-                decode / 1000, bench::median(uploadSamples) / 1000, 100 * bench::median(uploadSamples) / sheet);
-    bench::reportBudget("sheet_load_ratio", sheet / decode, "x", 1.5);
-  }
-  if (!std::getenv("QUENZ_KEEP_BENCH_FILES")) std::filesystem::remove_all(scratchDir());
-  return 0;
+  return bench::runThenReport(argc, argv, [] {
+    if (!drawSamples.empty()) std::printf("map_draw: %.1f us per frame for 7 maps of 3 layers, 1280x640 on screen\n", bench::median(drawSamples));
+    if (!coldSamples.empty()) std::printf("map_chain_cold_ms: %.3f ms (file read, parse, texture, build)\n", bench::median(coldSamples) / 1000);
+    if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(cachedSamples) / 1000, "ms", 0.5);
+    if (!sheetSamples.empty() && !decodeSamples.empty()) {
+      double sheet = bench::median(sheetSamples), decode = bench::median(decodeSamples);
+      std::printf("sheet_load: %.3f ms, png decode alone %.3f ms, texture upload %.3f ms (%.0f%% of the load)\n", sheet / 1000,
+                  decode / 1000, bench::median(uploadSamples) / 1000, 100 * bench::median(uploadSamples) / sheet);
+      bench::reportBudget("sheet_load_ratio", sheet / decode, "x", 1.5);
+    }
+    if (!std::getenv("QUENZ_KEEP_BENCH_FILES")) std::filesystem::remove_all(scratchDir());
+  });
 }

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/Budget.h"
 #include "bench/Timing.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/RenderQueue.h"
 #include "engine/platform/Renderer.h"
@@ -209,17 +209,14 @@ BENCHMARK(BM_SoftwareRasterise)->Iterations(5)->Repetitions(3)->UseManualTime()-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Log::setQuiet(true);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (!rasterSamples.empty())
-    std::printf("software rasterising of %d sprites: %.2f ms per frame (not in the ratio)\n", kSprites,
-                bench::median(rasterSamples));
-  if (!ratioSamples.empty()) {
-    std::printf("engine_draw: stage %.3f ms, hand-written %.3f ms per frame of %d sprites\n", bench::median(stageSamples),
-                bench::median(handSamples), kSprites);
-    bench::reportBudget("engine_draw_ratio", bench::median(ratioSamples), "x", 2);
-  }
-  return 0;
+  return bench::runThenReport(argc, argv, [] {
+    if (!rasterSamples.empty())
+      std::printf("software rasterising of %d sprites: %.2f ms per frame (not in the ratio)\n", kSprites,
+                  bench::median(rasterSamples));
+    if (!ratioSamples.empty()) {
+      std::printf("engine_draw: stage %.3f ms, hand-written %.3f ms per frame of %d sprites\n", bench::median(stageSamples),
+                  bench::median(handSamples), kSprites);
+      bench::reportBudget("engine_draw_ratio", bench::median(ratioSamples), "x", 2);
+    }
+  });
 }

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/Budget.h"
 #include "bench/Timing.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -80,14 +80,11 @@ BENCHMARK(BM_TouchDispatch)->Iterations(20000)->Repetitions(5)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-  Log::setQuiet(true);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (!touchSamples.empty()) {
-    std::printf("touch_dispatch: %.3f us per touch (began, moved, ended) through %d handlers\n",
-                bench::median(touchSamples), kHandlers);
-  }
-  if (!stepSamples.empty()) bench::reportBudget("engine_step_us", bench::median(stepSamples), "us", 500);
-  return 0;
+  return bench::runThenReport(argc, argv, [] {
+    if (!touchSamples.empty()) {
+      std::printf("touch_dispatch: %.3f us per touch (began, moved, ended) through %d handlers\n",
+                  bench::median(touchSamples), kHandlers);
+    }
+    if (!stepSamples.empty()) bench::reportBudget("engine_step_us", bench::median(stepSamples), "us", 500);
+  });
 }

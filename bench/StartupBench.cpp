@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/Budget.h"
 #include "bench/Timing.h"
 #include "engine/content/Files.h"
@@ -97,11 +98,10 @@ BENCHMARK(BM_Startup)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  if (ratios.empty()) return 0;
-  std::printf("startup: %.1f ms to the first splash frame, %.1f ms decoding its images (medians)\n",
-              bench::median(startups), bench::median(decodes));
-  bench::reportBudget("startup_ratio", bench::median(ratios), "x", 2);
-  return 0;
+  return bench::runThenReport(argc, argv, [] {
+    if (ratios.empty()) return;
+    std::printf("startup: %.1f ms to the first splash frame, %.1f ms decoding its images (medians)\n",
+                bench::median(startups), bench::median(decodes));
+    bench::reportBudget("startup_ratio", bench::median(ratios), "x", 2);
+  });
 }

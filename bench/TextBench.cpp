@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/Budget.h"
 #include "bench/Timing.h"
 #include "engine/content/BitmapFont.h"
-#include "engine/core/Log.h"
 #include "engine/core/RefCounted.h"
 #include "engine/scene/BitmapLabel.h"
 
@@ -61,11 +61,7 @@ BENCHMARK(BM_LayoutChangingLabels)->Iterations(2000)->Repetitions(5)->Unit(bench
 }  // namespace
 
 int main(int argc, char** argv) {
-  Log::setQuiet(true);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (!frameSamples.empty())
-    bench::reportBudget("bmfont_layout_frame_us", bench::median(frameSamples), "us", 1000);
-  return 0;
+  return bench::runThenReport(argc, argv, [] {
+    if (!frameSamples.empty()) bench::reportBudget("bmfont_layout_frame_us", bench::median(frameSamples), "us", 1000);
+  });
 }

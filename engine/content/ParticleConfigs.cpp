@@ -32,8 +32,8 @@ Texture* ParticleConfigs::textureFor(const ParticleConfig& config, const std::st
   if (!config.textureImageBytes.empty()) {
     std::optional<DecodedImage> image = ImageDecoder::decode(config.textureImageBytes, path);
     if (!image) return nullptr;
-    return Texture::createFromRGBA(image->pixels, image->width, image->height, image->pitch,
-                                   Files::shared().contentScale());
+    return Texture::createKeepingRGBA(image->pixels, image->width, image->height, image->pitch, image->owner,
+                                      Files::shared().contentScale());
   }
   Log::format("ParticleConfigs::get,error,%s: texture %s not found and none embedded", path.c_str(),
               config.textureFileName.c_str());

@@ -18,8 +18,8 @@ Texture* Textures::addImage(const std::string& path) {
   if (Texture* cached = textureForKey(key)) return cached;
   std::optional<DecodedImage> image = ImageDecoder::load(key);
   if (!image) return nullptr;
-  Texture* texture = Texture::createFromRGBA(image->pixels, image->width, image->height, image->pitch,
-                                             Files::shared().contentScale());
+  Texture* texture = Texture::createKeepingRGBA(image->pixels, image->width, image->height, image->pitch, image->owner,
+                                                Files::shared().contentScale());
   if (!texture) return nullptr;
   texture->setName(path);
   textures_.emplace(key, texture);

@@ -2,6 +2,8 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlversion.h>
 
 #include <utility>
 
@@ -17,27 +19,52 @@ std::string takeXmlString(xmlChar* text) {
   return result;
 }
 
-std::string firstError() {
-  const xmlError* error = xmlGetLastError();
-  std::string message = error && error->message ? error->message : "not well-formed XML";
-  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-  return message;
-}
-
 void silentError(void*, const char*, ...) {}
 
-// Keeps libxml2's own messages (encoding faults bypass the parser options) off
-// standard error while it lives; the loaders log one line of their own instead.
-class SilentLibxml {
+#if LIBXML_VERSION >= 21200
+using ErrorPointer = const xmlError*;
+#else
+using ErrorPointer = xmlErrorPtr;
+#endif
+
+// While it lives, libxml2's faults come here and nowhere else: the first one is
+// kept (on one line) for the document's error(), nothing reaches standard error
+// (encoding faults bypass the parser options), and the loaders log one line.
+class QuietLibxml {
  public:
-  SilentLibxml() : previous_(xmlGenericError), previousContext_(xmlGenericErrorContext) {
+  QuietLibxml()
+      : previous_(xmlStructuredError),
+        previousContext_(xmlStructuredErrorContext),
+        previousGeneric_(xmlGenericError),
+        previousGenericContext_(xmlGenericErrorContext) {
+    xmlSetStructuredErrorFunc(this, keepFirst);
     xmlSetGenericErrorFunc(nullptr, silentError);
   }
-  ~SilentLibxml() { xmlSetGenericErrorFunc(previousContext_, previous_); }
+  ~QuietLibxml() {
+    xmlSetStructuredErrorFunc(previousContext_, previous_);
+    xmlSetGenericErrorFunc(previousGenericContext_, previousGeneric_);
+  }
+  QuietLibxml(const QuietLibxml&) = delete;
+  QuietLibxml& operator=(const QuietLibxml&) = delete;
+  // The first fault's message, or a general one when libxml2 reported none.
+  std::string firstFault() const { return first_.empty() ? "not well-formed XML" : first_; }
 
  private:
-  xmlGenericErrorFunc previous_;
+  static void keepFirst(void* self, ErrorPointer error) {
+    auto* quiet = static_cast<QuietLibxml*>(self);
+    if (!quiet->first_.empty() || !error || !error->message || error->level < XML_ERR_ERROR) return;
+    std::string message = error->message;
+    for (char& c : message)
+      if (c == '\n' || c == '\r') c = ' ';
+    while (!message.empty() && message.back() == ' ') message.pop_back();
+    quiet->first_ = message;
+  }
+
+  xmlStructuredErrorFunc previous_;
   void* previousContext_;
+  xmlGenericErrorFunc previousGeneric_;
+  void* previousGenericContext_;
+  std::string first_;
 };
 
 }  // namespace
@@ -96,8 +123,7 @@ XmlDocument::~XmlDocument() {
 
 XmlDocument XmlDocument::parse(std::string_view bytes) {
   XmlDocument document;
-  SilentLibxml silent;
-  xmlResetLastError();
+  QuietLibxml quiet;
   constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   xmlDocPtr doc = nullptr;
   if (bytes.size() < 0x7fffffff)
@@ -107,7 +133,7 @@ XmlDocument XmlDocument::parse(std::string_view bytes) {
     doc = nullptr;
   }
   document.doc_ = doc;
-  if (!doc) document.error_ = firstError();
+  if (!doc) document.error_ = quiet.firstFault();
   return document;
 }
 

@@ -30,6 +30,21 @@ Image::Image(int width, int height) {
   pixels_.assign(static_cast<size_t>(width) * height * 4, 0);
 }
 
+// Copies row by row into reserved storage: no zero fill that the copy would overwrite.
+Image Image::copyOf(const uint8_t* rgba, int width, int height, int pitch) {
+  Image image;
+  if (width <= 0 || height <= 0) return image;
+  image.width_ = width;
+  image.height_ = height;
+  size_t rowBytes = static_cast<size_t>(width) * 4;
+  image.pixels_.reserve(rowBytes * height);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = rgba + static_cast<size_t>(y) * pitch;
+    image.pixels_.insert(image.pixels_.end(), row, row + rowBytes);
+  }
+  return image;
+}
+
 Color Image::at(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
   const uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4;

@@ -15,6 +15,8 @@ class Image {
   Image() = default;
   // A width x height picture of transparent black; empty when either is not positive.
   Image(int width, int height);
+  // A copy of width x height RGBA pixels whose rows lie pitch bytes apart (pitch >= width * 4).
+  static Image copyOf(const uint8_t* rgba, int width, int height, int pitch);
 
   int width() const { return width_; }
   int height() const { return height_; }

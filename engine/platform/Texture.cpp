@@ -1,7 +1,7 @@
 #include "engine/platform/Texture.h"
 
 #include <cmath>
-#include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Renderer.h"
@@ -34,6 +34,16 @@ Texture::~Texture() {
 }
 
 Texture* Texture::createFromRGBA(const uint8_t* rgba, int widthPx, int heightPx, int pitch, float pixelsPerPoint) {
+  return create(rgba, widthPx, heightPx, pitch, nullptr, pixelsPerPoint);
+}
+
+Texture* Texture::createKeepingRGBA(const uint8_t* rgba, int widthPx, int heightPx, int pitch,
+                                    std::shared_ptr<const void> owner, float pixelsPerPoint) {
+  return create(rgba, widthPx, heightPx, pitch, std::move(owner), pixelsPerPoint);
+}
+
+Texture* Texture::create(const uint8_t* rgba, int widthPx, int heightPx, int pitch, std::shared_ptr<const void> owner,
+                         float pixelsPerPoint) {
   Renderer* renderer = Renderer::current();
   if (!renderer) {
     Log::line("Texture::createFromRGBA,error,no current renderer");
@@ -46,10 +56,16 @@ Texture* Texture::createFromRGBA(const uint8_t* rgba, int widthPx, int heightPx,
   void* native = renderer->createNativeTexture(rgba, widthPx, heightPx, pitch);
   if (!native) return nullptr;
   auto* texture = new Texture(renderer, native, widthPx, heightPx, pixelsPerPoint, false);
-  texture->pixels_ = Image(widthPx, heightPx);
-  for (int y = 0; y < heightPx; ++y)
-    std::memcpy(texture->pixels_.data() + static_cast<size_t>(y) * widthPx * 4,
-                rgba + static_cast<size_t>(y) * pitch, static_cast<size_t>(widthPx) * 4);
+  if (owner) {
+    texture->kept_ = rgba;
+    texture->keptPitch_ = pitch;
+    texture->keptOwner_ = std::move(owner);
+  } else {
+    auto copy = std::make_shared<Image>(Image::copyOf(rgba, widthPx, heightPx, pitch));
+    texture->kept_ = copy->data();
+    texture->keptPitch_ = widthPx * 4;
+    texture->keptOwner_ = std::move(copy);
+  }
   texture->releaseLater();
   return texture;
 }
@@ -72,7 +88,7 @@ Texture* Texture::createTarget(int widthPx, int heightPx, float pixelsPerPoint) 
 }
 
 Image Texture::readPixels() const {
-  if (!target_) return pixels_;
+  if (!target_) return Image::copyOf(kept_, widthPx_, heightPx_, keptPitch_);
   return renderer_ ? renderer_->readTargetPixels(this) : Image();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // A picture the renderer can draw: pixels uploaded to the current Renderer, with
 // linear filtering. Sizes are in pixels and, divided by pixelsPerPoint (the
-// content scale), in points. A texture keeps a copy of its pixels so that
-// greyscaleCopy() and readPixels() work on every back end; a render target keeps
+// content scale), in points. A texture keeps its pixels (a copy, or the caller's
+// own through createKeepingRGBA) so that greyscaleCopy() and readPixels() work on
+// every back end; a render target keeps
 // none and is read back from the renderer instead. When its renderer is destroyed
 // first, the texture stays valid but draws nothing.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ class Texture : public RefCounted {
   // when no renderer is current or the input is bad.
   static Texture* createFromRGBA(const uint8_t* rgba, int widthPx, int heightPx, int pitch,
                                  float pixelsPerPoint = 1);
+  // As createFromRGBA, but the texture keeps the caller's pixels, alive for as long
+  // as it holds owner, in place of a copy of them.
+  static Texture* createKeepingRGBA(const uint8_t* rgba, int widthPx, int heightPx, int pitch,
+                                    std::shared_ptr<const void> owner, float pixelsPerPoint = 1);
   // An empty (transparent) texture the renderer draws into; see Renderer::beginTarget().
   static Texture* createTarget(int widthPx, int heightPx, float pixelsPerPoint = 1);
   ~Texture() override;
@@ -52,6 +58,9 @@ class Texture : public RefCounted {
 
  private:
   Texture(Renderer* renderer, void* native, int widthPx, int heightPx, float pixelsPerPoint, bool target);
+  // Uploads rgba and keeps it through owner, or keeps a copy when owner is null.
+  static Texture* create(const uint8_t* rgba, int widthPx, int heightPx, int pitch, std::shared_ptr<const void> owner,
+                         float pixelsPerPoint);
 
   Renderer* renderer_;
   void* native_;
@@ -59,7 +68,10 @@ class Texture : public RefCounted {
   int heightPx_;
   float pixelsPerPoint_;
   bool target_;
-  Image pixels_;
+  // The kept pixels (rows keptPitch_ bytes apart), alive through keptOwner_.
+  const uint8_t* kept_ = nullptr;
+  int keptPitch_ = 0;
+  std::shared_ptr<const void> keptOwner_;
   std::string name_;
 };
 

@@ -4,10 +4,14 @@
 // in a theme and implement reLayout(). Created with new, like touch nodes: the
 // constructor queues the creator's reference for release after the frame, and
 // the frame that shows the skin holds it as an engine child.
+#include <string>
 #include <vector>
 
 #include "engine/core/Size.h"
 #include "engine/scene/Node.h"
+
+class NormalDataDef;
+class UiThemeDef;
 
 namespace stage {
 class Sprite;
@@ -19,6 +23,11 @@ class BasSkin : public stage::Node {
  public:
   BasSkin();
   const char* className() const override { return "BasSkin"; }
+
+  // Stores the theme and the entry name; once both are set, inited = init().
+  void setUiTheme(UiThemeDef* skinTheme, const std::string& entryName);
+  UiThemeDef* getUiTheme() const { return theme; }
+  const std::string& getThemeName() const { return themeName; }
 
   // Stores the size the skin draws to and, once initialised, lays the skin out.
   virtual void setFrameSize(const stage::Size& size);
@@ -41,7 +50,12 @@ class BasSkin : public stage::Node {
   const stage::Size& getFrameSize() const { return frameSize; }
 
  protected:
+  // The theme's image entries, or null after the line "<class>::init,can not get NormalData,please check!".
+  NormalDataDef* normalData() const;
+
   stage::Size frameSize;
+  UiThemeDef* theme = nullptr;
+  std::string themeName;
   bool inited = false;
   bool enabled = true;
   bool skinFillHor = false;

@@ -29,17 +29,16 @@ BasLayout* BasWidget::takeLayout() {
   BasLayout* taken = widgetLayout;
   if (!taken) return nullptr;
   taken->retain();
+  taken->setOwner(nullptr);
   delChild(taken, true);
   taken->releaseLater();
   return taken;
 }
 
-// The layout pointer follows the tree, however the layout leaves it.
+// The layout pointer follows the tree, however the layout leaves it (it may be
+// in the middle of its destruction here, so it is not called).
 void BasWidget::delChild(TouchNode* child, bool cleanup) {
-  if (child && child == widgetLayout) {
-    widgetLayout->setOwner(nullptr);
-    widgetLayout = nullptr;
-  }
+  if (child && child == widgetLayout) widgetLayout = nullptr;
   BasFrame::delChild(child, cleanup);
 }
 

@@ -22,9 +22,11 @@ TouchNode::TouchNode(TouchNode* parent) {
   if (parent) parent->addChild(this, 1);
 }
 
+// A node that dies while its parent still lists it (it left only the engine
+// tree) is struck from the parent's lists, the subclasses' ones included.
 TouchNode::~TouchNode() {
   for (auto& [child, childName] : nameByChild) child->parentNode = nullptr;
-  if (parentNode) parentNode->forgetChild(this);
+  if (parentNode) parentNode->delChild(this, false);
 }
 
 bool TouchNode::addChild(TouchNode* child, int z) {

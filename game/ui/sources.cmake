@@ -6,11 +6,23 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TouchNode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NullFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasAreaSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GraySuppSprite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonImageSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonTextImageSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BorderImageSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollImageSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HScrollImageSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VScrollImageSkin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineAxis.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasSpriteButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeEffectAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MoveInNodeAction.cpp

@@ -17,6 +17,9 @@ void BasSpriteRole::addRoleAnimSprite(int status, BasAnimSprite* anim) {
 }
 
 void BasSpriteRole::clearRoleAnims() {
-  for (auto& [status, anim] : roleAnims) anim->release();
+  for (auto& [status, anim] : roleAnims) {
+    anim->cleanup();  // an animation off the screen may still hold a paused action
+    anim->release();
+  }
   roleAnims.clear();
 }

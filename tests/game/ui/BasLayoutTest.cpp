@@ -135,3 +135,22 @@ TEST_F(LayoutWidgetTest, AWidgetTakesOneLayoutAndALayoutOneOwner) {
   EXPECT_EQ(other->getLayout(), nullptr);
   EXPECT_EQ(other->getChildrenCount(), 0u);
 }
+
+TEST_F(LayoutWidgetTest, ALayoutDestroyedOutsideTheUiTreeIsForgottenByItsWidget) {
+  BasWidget* root = makeRoot(400, 300);
+  BasWidget* box = prefers(100, 100);
+  root->addChild(box, 1);
+  box->setCenterIn("parent");
+  auto* row = new uilib::HorizontalLayout();
+  row->addWidget(prefers(10, 10));
+  box->setLayout(row);
+  std::string rowName = row->getName();
+  stage::ReleasePool::drain();
+  row->removeFromParent(true);  // the engine tree only
+  stage::ReleasePool::drain();  // the last reference goes: the row is destroyed
+  EXPECT_EQ(box->getLayout(), nullptr);
+  EXPECT_FALSE(box->hasChildByName(rowName));
+  root->layout(true);
+  box->setLayout(new uilib::VerticalLayout());
+  EXPECT_NE(box->getLayout(), nullptr);
+}

@@ -7,3 +7,8 @@ quenz_add_test(game_ui_tests
   ${CMAKE_CURRENT_LIST_DIR}/NodeActionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FSizeWidgetContainerTest.cpp
   LIBS quenz_game)
+
+quenz_add_test(game_ui_widget_tests
+  ${CMAKE_CURRENT_LIST_DIR}/SkinTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonTest.cpp
+  LIBS quenz_game)

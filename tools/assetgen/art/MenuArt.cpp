@@ -195,8 +195,10 @@ void addLoading(ArtBook& book) {
       {"每天登录都有奖励", "Log in every day for a reward"},
   };
   for (int i = 0; i < 9; ++i) {
-    book.image("quenz/loading/tip" + std::to_string(i + 1) + ".png", book.picture(560, 64, [i](cairo_t* cr) {
-      caption(cr, kTips[i][0], kTips[i][1], 280, 32, 30, {1, 1, 1});
+    // The splash centres a tip 30 points under the bar's middle at scale 1.2, so
+    // the words sit in the lower half of the picture, clear of the bar.
+    book.image("quenz/loading/tip" + std::to_string(i + 1) + ".png", book.picture(560, 110, [i](cairo_t* cr) {
+      caption(cr, kTips[i][0], kTips[i][1], 280, 80, 26, {1, 1, 1});
     }));
   }
 }

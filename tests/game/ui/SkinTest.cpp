@@ -1,0 +1,122 @@
+// Skins cut from the generated theme: nine-part backgrounds at every size
+// (including sizes below their borders), the scroll indicator's place, the
+// disabled look and a missing entry.
+#include <gtest/gtest.h>
+
+#include "engine/scene/TextLabel.h"
+#include "game/ui/BasAreaSkin.h"
+#include "game/ui/BorderImageSkin.h"
+#include "game/ui/ButtonImageSkin.h"
+#include "game/ui/ButtonTextImageSkin.h"
+#include "game/ui/GraySuppSprite.h"
+#include "game/ui/HScrollImageSkin.h"
+#include "game/ui/VScrollImageSkin.h"
+#include "tests/game/ui/WidgetFixture.h"
+
+using uilib::BasAreaSkin;
+using uilib::BorderImageSkin;
+
+namespace {
+
+class SkinTest : public uitest::WidgetFixture {};
+
+bool isBlack(stage::Color c) { return c.r == 0 && c.g == 0 && c.b == 0; }
+
+}  // namespace
+
+TEST_F(SkinTest, NinePartBackgroundStaysInsideItsFrameAtEverySize) {
+  const stage::Size sizes[] = {{200, 100}, {6, 100}, {200, 5}, {3, 2}, {1, 1}};
+  for (const stage::Size& size : sizes) {
+    BorderImageSkin* skin = BorderImageSkin::create(size, theme(), "bg");
+    ASSERT_TRUE(skin && skin->isInited());
+    for (int i = 0; i < 9; ++i) {
+      BasAreaSkin* part = skin->getPart(i);
+      ASSERT_TRUE(part->getSpriteFrame()) << i;
+      const stage::Rect box = part->boundingBox();
+      const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height) + " part " +
+                               std::to_string(i);
+      EXPECT_GE(part->getScaleX(), 0) << what;
+      EXPECT_GE(part->getScaleY(), 0) << what;
+      EXPECT_GE(box.minX(), -0.01f) << what;
+      EXPECT_GE(box.minY(), -0.01f) << what;
+      EXPECT_LE(box.maxX(), size.width + 0.01f) << what;
+      EXPECT_LE(box.maxY(), size.height + 0.01f) << what;
+    }
+  }
+}
+
+TEST_F(SkinTest, NinePartCentreFillsWhatTheBordersLeave) {
+  BorderImageSkin* skin = BorderImageSkin::create({200, 100}, theme(), "bg");
+  const stage::Rect centre = skin->getPart(4)->boundingBox();
+  const float left = skin->getPart(3)->getContentSize().width, right = skin->getPart(5)->getContentSize().width;
+  const float top = skin->getPart(1)->getContentSize().height, bottom = skin->getPart(7)->getContentSize().height;
+  EXPECT_NEAR(centre.size.width, 200 - left - right, 0.01f);
+  EXPECT_NEAR(centre.size.height, 100 - top - bottom, 0.01f);
+  EXPECT_NEAR(skin->getPart(0)->boundingBox().maxY(), 100, 0.01f);
+  EXPECT_NEAR(skin->getPart(8)->boundingBox().maxX(), 200, 0.01f);
+}
+
+TEST_F(SkinTest, TinyNinePartBackgroundDrawsNoPixelOutsideItsFrame) {
+  // Smaller than two corners side by side, both ways.
+  BorderImageSkin* skin = BorderImageSkin::create({24, 16}, theme(), "bg");
+  const stage::Size corner = skin->getPart(0)->getContentSize();
+  ASSERT_GT(corner.width * 2, 24);
+  ASSERT_GT(corner.height * 2, 16);
+  skin->setPosition(100, 100);
+  scene->addChild(skin);
+  const stage::Image image = draw();
+  int inside = 0;
+  for (int x = 80; x < 160; ++x) {
+    for (int y = 80; y < 160; ++y) {
+      const stage::Color c = image.at(x, 720 - 1 - y);
+      const bool within = x >= 100 && x < 124 && y >= 100 && y < 116;
+      if (within) inside += !isBlack(c);
+      if (!within) EXPECT_TRUE(isBlack(c)) << x << "," << y;
+    }
+  }
+  EXPECT_GT(inside, 0);
+}
+
+TEST_F(SkinTest, ScrollIndicatorMovesAlongTheTrack) {
+  auto* horizontal = uilib::HScrollImageSkin::create({300, 20}, theme());
+  ASSERT_TRUE(horizontal->isInited());
+  horizontal->setIndicatorPercent(0.5f);
+  const float indicatorWidth = horizontal->getIndicator()->getContentSize().width;
+  EXPECT_NEAR(horizontal->getIndicator()->boundingBox().minX(), (300 - indicatorWidth) / 2, 0.01f);
+
+  auto* vertical = uilib::VScrollImageSkin::create({20, 300}, theme());
+  ASSERT_TRUE(vertical->isInited());
+  vertical->setIndicatorPercent(0);
+  EXPECT_NEAR(vertical->getIndicator()->boundingBox().maxY(), 300, 0.01f);
+  vertical->setIndicatorPercent(1);
+  EXPECT_NEAR(vertical->getIndicator()->boundingBox().minY(), 0, 0.01f);
+  vertical->setIndicatorPercent(7);
+  EXPECT_FLOAT_EQ(vertical->getIndicatorPercent(), 1);
+}
+
+TEST_F(SkinTest, DisabledTextSkinTurnsGreyAndEnablingRestoresIt) {
+  auto* skin = uilib::ButtonTextImageSkin::create("Play", {200, 80}, theme(), "startgame", "", 24,
+                                                  stage::Color(250, 200, 10));
+  ASSERT_TRUE(skin->isInited() && skin->getLabel());
+  EXPECT_EQ(skin->getLabel()->getFontName(), "times");
+  skin->setEnabled(false);
+  EXPECT_EQ(skin->getLabel()->getColor(), stage::Color(166, 166, 166));
+  ASSERT_EQ(skin->getImage()->getChildren().size(), 1u);
+  stage::Node* overlay = skin->getImage()->getChildren()[0];
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_TRUE(dynamic_cast<uilib::GraySuppSprite*>(overlay));
+  skin->setEnabled(true);
+  EXPECT_EQ(skin->getLabel()->getColor(), stage::Color(250, 200, 10));
+  EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(SkinTest, MissingEntryLogsAndDrawsNothing) {
+  auto* skin = uilib::ButtonImageSkin::create({100, 40}, theme(), "nosuchentry");
+  EXPECT_FALSE(skin->isInited());
+  EXPECT_TRUE(skin->getChildren().empty());
+  EXPECT_TRUE(logged("ButtonImageSkin::init,can not get indicated img,name=nosuchentry"));
+  EXPECT_EQ(BorderImageSkin::create({100, 40}, theme(), ""), nullptr);
+  auto* border = BorderImageSkin::create({100, 40}, theme(), "nosuchbg");
+  EXPECT_FALSE(border->isInited());
+  EXPECT_TRUE(logged("BorderImageSkin::init,can not get SelfAdaptBgData,name=nosuchbg"));
+}
