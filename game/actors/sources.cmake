@@ -1,5 +1,12 @@
 # game/actors: the NPC manager, enemies, bosses, drops, pickups, effects, animation sprites.
 target_sources(quenz_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AttackNpcMoveRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasAnimSprite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasMapMoveRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasNpcMoveRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BurstAnims.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapDropSprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNpcMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NormalNpcMoveRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RollMoveSprite.cpp
 )

@@ -17,6 +17,7 @@
 #include "game/actors/MapNpcMgr.h"
 #include "game/progress/GateMgr.h"
 #include "game/services/SoundMgr.h"
+#include "game/shell/GameBoardLink.h"
 #include "game/shell/GameRunMgr.h"
 #include "game/ui/BasWidget.h"
 #include "game/world/GameGenerator.h"
@@ -55,11 +56,15 @@ GameBoard::GameBoard() {
   runMgr = GameRunMgr::getInstance(this);
   npcMgr = MapNpcMgr::getInstance();
   npcMgr->setGameBoard(this);
+  npcLink = std::make_unique<GameBoardLink>(this);
+  npcMgr->setBoardLink(npcLink.get());
   generator = GameGenerator::getInstance(this);
   targetScreenRate = kMinScreenRate;
 }
 
 GameBoard::~GameBoard() {
+  // The menu keeps its board for the whole process; one that goes takes its link along.
+  npcMgr->setBoardLink(nullptr);
   if (hero) hero->release();
 }
 

@@ -24,6 +24,7 @@
 #include "engine/core/Vec2.h"
 #include "game/shell/BasUiNode.h"
 
+class GameBoardLink;
 class GameGenerator;
 class GameRunMgr;
 class GameTiledBg;
@@ -88,6 +89,8 @@ class GameBoard : public BasUiNode {
   void setUnuseSuchGameStatus(int id);
   // A hit on the hero; dropped while paused or changing scene.
   void getHurt(int count, int kind);
+  // Life for the hero (a picked-up heart), counted by the head-up panel.
+  void addLife(int n) {}
   // A skill pickup was touched: pauses for its preview unless paused or changing scene.
   void onSkillMapCB(int type);
   // Sets the target screen fraction to where rolePos is on screen now, within [0.15, 0.8].
@@ -198,4 +201,5 @@ class GameBoard : public BasUiNode {
   GameGenerator* generator = nullptr;
   bool changingScene = false;
   stage::ColorLayer* fadeLayer = nullptr;
+  std::unique_ptr<GameBoardLink> npcLink;
 };

@@ -381,6 +381,12 @@ void RunSpriteRole::onSmashFinished(stage::Node*, void*) {
   proxy->setPositionY(skillGround.maxY() + 300);
 }
 
+void RunSpriteRole::startStompJump() {
+  airJumpUsed = false;
+  startSmartJump(true);
+  airJumpUsed = false;
+}
+
 void RunSpriteRole::adjustPosInEatGold(stage::Vec2 from, stage::Vec2 to) { steerY(from, to, 300, 600); }
 
 void RunSpriteRole::adjustPosInBigWheel(stage::Vec2 from, stage::Vec2 to) { steerY(from, to, 200, 500); }

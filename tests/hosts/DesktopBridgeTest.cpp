@@ -7,26 +7,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/HostBridge.h"
+#include "tests/engine/core/LogCapture.h"
 #include "tests/engine/platform/TempDir.h"
 
 using quenz::DesktopBridge;
-
-namespace {
-
-struct LogLines {
-  std::vector<std::string> lines;
-  int id = stage::Log::addSink([this](std::string_view line) { lines.emplace_back(line); });
-  ~LogLines() { stage::Log::removeSink(id); }
-};
-
-}  // namespace
 
 TEST(DesktopBridge, ShareCopiesThePictureUnderANewNameAndPrintsTheText) {
   TempDir dir;
   std::string picture = dir.file("ss.jpg");
   std::ofstream(picture) << "jpeg bytes";
   DesktopBridge::registerMethods(dir.path() + "/");
-  LogLines log;
+  LogCapture log;
   ASSERT_TRUE(stage::HostBridge::shared().callStaticMethod(
       DesktopBridge::kClassName, "shareGame", "(Ljava/lang/String;Ljava/lang/String;)V", {"I ran 1200 m", picture}));
   std::string second = DesktopBridge::shareGame(dir.path() + "/", "again", picture);
@@ -47,7 +38,7 @@ TEST(DesktopBridge, ShareCopiesThePictureUnderANewNameAndPrintsTheText) {
 
 TEST(DesktopBridge, MissingPictureLogsOneErrorAndSharesNothing) {
   TempDir dir;
-  LogLines log;
+  LogCapture log;
   int errorsBefore = stage::Log::errorCount();
   EXPECT_EQ(DesktopBridge::shareGame(dir.path() + "/", "text", dir.file("none.jpg")), "");
   EXPECT_EQ(log.lines.size(), 1u);
@@ -58,7 +49,7 @@ TEST(DesktopBridge, MissingPictureLogsOneErrorAndSharesNothing) {
 TEST(DesktopBridge, BannerIsOneLogLine) {
   TempDir dir;
   DesktopBridge::registerMethods(dir.path() + "/");
-  LogLines log;
+  LogCapture log;
   EXPECT_TRUE(stage::HostBridge::shared().callStaticMethod(DesktopBridge::kClassName, "showBanner", "()V"));
   EXPECT_EQ(log.lines.size(), 1u);
 }

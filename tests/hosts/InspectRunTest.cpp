@@ -2,12 +2,12 @@
 // every kind, and on files it must refuse with {"error": ...} and exit code 1.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/engine/platform/TempDir.h"
+#include "tests/engine/platform/ToneWav.h"
 #include "tests/hosts/QuenzProcess.h"
 
 namespace {
@@ -15,24 +15,6 @@ namespace {
 nlohmann::json inspect(const std::string& path, const TempDir& dir, RunResult& result) {
   result = runQuenz({"--inspect", path}, dir);
   return nlohmann::json::parse(result.out, nullptr, false);
-}
-
-void writeLittleEndian(std::ofstream& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-// One second of silence: 8000 Hz, mono, 16 bits.
-void writeWav(const std::string& path) {
-  constexpr uint32_t kRate = 8000, kBytes = kRate * 2;
-  std::ofstream out(path, std::ios::binary);
-  out << "RIFF";
-  writeLittleEndian(out, 36 + kBytes, 4);
-  out << "WAVEfmt ";
-  for (auto [value, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {kRate, 4}, {kRate * 2, 4}, {2u, 2}, {16u, 2}})
-    writeLittleEndian(out, value, bytes);
-  out << "data";
-  writeLittleEndian(out, kBytes, 4);
-  out << std::string(kBytes, '\0');
 }
 
 }  // namespace
@@ -65,7 +47,7 @@ TEST(InspectRun, ReadsAPlainListAndAWaveFileFromTheWorkingFolder) {
   TempDir dir;
   std::ofstream(dir.file("list.plist")) << "<?xml version=\"1.0\"?><plist><dict><key>speed</key><integer>7</integer>"
                                            "<key>name</key><string>gate</string></dict></plist>";
-  writeWav(dir.file("tone.wav"));
+  writeTone(dir.file("tone.wav"), 1);
   RunResult result;
   nlohmann::json list = inspect(dir.file("list.plist"), dir, result);
   ASSERT_EQ(result.exitCode, 0) << result.out;

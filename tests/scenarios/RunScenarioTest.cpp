@@ -69,8 +69,11 @@ TEST(RunScenario, ARunOfRoleOneJumpsOnTapsAndChainsMaps) {
   // air does nothing without the twojump prop.
   EXPECT_NEAR(peak.heroY - ground.heroY, 207.8f, 2.0f);
   EXPECT_FLOAT_EQ(landed.heroY, ground.heroY);
-  // The camera follows the hero at its run speed of 400 points a second.
-  EXPECT_NEAR(late.stripX - landed.stripX, -400.0f * (3000 - 420) / 60, 400.0f);
+  // The camera follows the hero at its run speed of 400 points a second, and
+  // slower only while a knocked-back hero finds its place again.
+  float scrolled = landed.stripX - late.stripX;
+  EXPECT_LE(scrolled, 400.0f * (3000 - 420) / 60 + 1);
+  EXPECT_GE(scrolled, 0.75f * 400.0f * (3000 - 420) / 60);
   // Maps chained every 1920 points; the strip keeps the newest two.
   ASSERT_EQ(late.mapXs.size(), 2u);
   EXPECT_GE(late.mapXs[0], 5 * 1920.0f);

@@ -17,19 +17,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/RefCounted.h"
 #include "engine/platform/Renderer.h"
+#include "tests/engine/core/LogCapture.h"
 
 namespace contenttest {
 
-// Collects the log lines written while it lives.
-class LogCapture {
- public:
-  LogCapture() : id_(stage::Log::addSink([this](std::string_view line) { lines.emplace_back(line); })) {}
-  ~LogCapture() { stage::Log::removeSink(id_); }
-  std::vector<std::string> lines;
-
- private:
-  int id_;
-};
+using ::LogCapture;
 
 // A fresh directory under the system temp folder, removed at the end.
 class ScratchDir {

@@ -11,36 +11,13 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/MixerAudio.h"
 #include "engine/platform/RecordingAudio.h"
+#include "tests/engine/core/LogCapture.h"
 #include "tests/engine/platform/TempDir.h"
+#include "tests/engine/platform/ToneWav.h"
 
 using stage::AudioEngine;
 using stage::MixerAudio;
 using stage::RecordingAudio;
-
-namespace {
-
-// A mono 16-bit PCM WAV of a 440 Hz tone.
-void writeTone(const std::string& path, float seconds) {
-  const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + bytes);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out << "data";
-  u32(bytes);
-  for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(int16_t(8000 * std::sin(i * 2 * M_PI * 440 / rate))));
-}
-
-struct LogCounter {
-  int lines = 0;
-  int id = stage::Log::addSink([this](std::string_view) { ++lines; });
-  ~LogCounter() { stage::Log::removeSink(id); }
-};
-
-}  // namespace
 
 TEST(RecordingAudio, ListsEveryCallWithItsFrameAndKeepsTheMusicState) {
   int64_t frame = 3;
@@ -122,22 +99,22 @@ TEST(MixerAudio, UnreadableFilesLogOneLineAndPlayNothing) {
   std::ofstream(garbage) << "not a sound";
   MixerAudio audio;
   for (const std::string& path : {dir.file("missing.wav"), garbage}) {
-    LogCounter log;
+    LogCapture log;
     EXPECT_EQ(audio.playEffect(path, false), AudioEngine::kNoEffect) << path;
-    EXPECT_EQ(log.lines, 1) << path;
+    EXPECT_EQ(log.lines.size(), 1u) << path;
   }
-  LogCounter log;
+  LogCapture log;
   audio.playBackgroundMusic(dir.file("missing.ogg"), true);
-  EXPECT_EQ(log.lines, 1);
+  EXPECT_EQ(log.lines.size(), 1u);
   EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
 
 TEST(MixerAudio, FallsBackToTheDummyDriverWithOneLogLine) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  LogCounter log;
+  LogCapture log;
   MixerAudio audio;
   EXPECT_FALSE(audio.isSilent());
-  EXPECT_EQ(log.lines, 1);
+  EXPECT_EQ(log.lines.size(), 1u);
   EXPECT_STREQ(getenv("SDL_AUDIODRIVER"), "dummy");
 }
 

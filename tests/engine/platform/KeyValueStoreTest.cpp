@@ -11,6 +11,7 @@
 
 #include "engine/content/Files.h"
 #include "engine/core/Log.h"
+#include "tests/engine/core/LogCapture.h"
 #include "tests/engine/platform/TempDir.h"
 
 using stage::KeyValueStore;
@@ -26,12 +27,6 @@ std::string readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Counts log lines while alive.
-struct LogCounter {
-  int lines = 0;
-  int id = stage::Log::addSink([this](std::string_view) { ++lines; });
-  ~LogCounter() { stage::Log::removeSink(id); }
-};
 
 }  // namespace
 
@@ -103,9 +98,9 @@ TEST(KeyValueStore, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
   };
   for (size_t i = 0; i < damages.size(); ++i) {
     writeFile(path, damages[i]);
-    LogCounter log;
+    LogCapture log;
     KeyValueStore store(path);
-    EXPECT_EQ(log.lines, 1) << "damage " << i;
+    EXPECT_EQ(log.lines.size(), 1u) << "damage " << i;
     EXPECT_FALSE(store.contains("key1")) << "damage " << i;
     std::string aside = path + ".damaged-" + std::to_string(i + 1);
     EXPECT_EQ(readFile(aside), damages[i]) << "damage " << i;
@@ -147,9 +142,9 @@ TEST(KeyValueStore, KilledWriterLeavesTheLastFlushedState) {
   close(pipeFds[0]);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with " << status;
 
-  LogCounter log;
+  LogCapture log;
   KeyValueStore store(path);
-  EXPECT_EQ(log.lines, 0);
+  EXPECT_EQ(log.lines.size(), 0u);
   int64_t saved = store.getInteger("k0");
   EXPECT_TRUE(saved == told || saved == told + 1) << "told " << told << ", saved " << saved;
   for (int k = 1; k < kKeys; ++k) EXPECT_EQ(store.getInteger("k" + std::to_string(k)), saved);
@@ -186,12 +181,12 @@ TEST(KeyValueStore, ALockedFileIsLeftAloneAndKeepsItsProgress) {
   }
   sqlite3* other = openDirect(path, "BEGIN EXCLUSIVE; UPDATE kv SET value = 901 WHERE key = 'gold'");
   {
-    LogCounter log;
+    LogCapture log;
     KeyValueStore locked(path);
     EXPECT_FALSE(locked.contains("gold"));
     locked.setInteger("gold", 0);
     EXPECT_FALSE(locked.flush());
-    EXPECT_EQ(log.lines, 2);
+    EXPECT_EQ(log.lines.size(), 2u);
   }
   EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/content/Files.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/RecordingAudio.h"
+#include "engine/platform/Renderer.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteBatch.h"
+#include "game/actors/AttackNpcMoveRole.h"
+#include "game/actors/BasAnimSprite.h"
+#include "game/actors/MapNpcMgr.h"
+#include "game/actors/NormalNpcMoveRole.h"
+#include "game/actors/RunBoardLink.h"
+#include "game/progress/GameDataMgr.h"
+#include "game/world/GameTiledMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The board and hero as the manager sees them, recording what they were asked.
+class FakeLink : public RunBoardLink {
+ public:
+  void getHurt(int damage, int shake) override { hurts.push_back(damage); }
+  void addLife(int life) override { lifeAdded += life; }
+  void onSkillMapCB(int type) override { skills.push_back(type); }
+  void setRoleMapRate(stage::Vec2 p) override {}
+  stage::Node* getMapNode() override { return mapNode; }
+  BasTiledMap* getPreMap() override { return nullptr; }
+  BasTiledMap* getCurMap() override { return curMap; }
+  bool isPaused() override { return false; }
+  bool isChangingScene() override { return false; }
+  stage::Vec2 getRolePos() override { return {0, 0}; }
+  bool isInIronSkin() override { return ironSkin; }
+  bool isInSkillStatus() override { return false; }
+  bool isInAttackStatus() override { return false; }
+  void startLeftUnderAttack() override { knocks.push_back("left"); }
+  void startRightUnderAttack() override { knocks.push_back("right"); }
+  void startMidUnderAttack() override { knocks.push_back("mid"); }
+  void startStompJump() override { ++stompJumps; }
+  void attractGold(BasAnimSprite* coin) override { coin->removeFromParent(true); }
+
+  stage::Node* mapNode = nullptr;
+  BasTiledMap* curMap = nullptr;
+  bool ironSkin = false;
+  std::vector<int> hurts;
+  std::vector<int> skills;
+  std::vector<std::string> knocks;
+  int lifeAdded = 0;
+  int stompJumps = 0;
+};
+
+// The generated assets, a running scene with the actors' batch under the map
+// node, map 1 at the strip's start, and the manager wired to a fake board.
+class MapNpcMgrTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer_ = stage::Renderer::createSoftware(64, 64);
+    dataDir_ = fs::temp_directory_path() / ("actors-" + std::to_string(getpid()));
+    stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
+    stage::Files::shared().setContentScale(2);
+    stage::Files::shared().setWritablePath(dataDir_.string());
+    auto recorder = std::make_unique<stage::RecordingAudio>();
+    audio_ = recorder.get();
+    stage::AudioEngine::setShared(std::move(recorder));
+    stage::Director::shared().setWinSize({1280, 720});
+    scene_ = stage::Scene::create();
+    stage::Director::shared().runWithScene(scene_);
+    stage::Director::shared().stepLogic();
+    GameDataMgr::getInstance()->loadGameResource();
+    mapNode_ = stage::Node::create();
+    batch_ = stage::SpriteBatch::create();
+    scene_->addChild(mapNode_);
+    mapNode_->addChild(batch_, 500);
+    map_ = std::make_unique<GameTiledMap>(1, scene_);
+    ASSERT_TRUE(map_->loadMap("quenz/map/map1.tmx"));
+    map_->setMapPos({0, 0});
+    link_.mapNode = mapNode_;
+    link_.curMap = map_.get();
+    mgr_->clearAll();
+    mgr_->setBoardLink(&link_);
+    mgr_->setNpcBatch(batch_);
+    mgr_->startGame();
+    mgr_->resetComboNum();
+    mgr_->clearGameGoal();
+  }
+  void TearDown() override {
+    mgr_->clearAll();
+    mgr_->setBoardLink(nullptr);
+    fs::remove_all(dataDir_);
+  }
+  size_t effectCount(int id) const {
+    std::string name = "effect" + std::to_string(id) + ".";
+    size_t n = 0;
+    for (const auto& call : audio_->callsOf("playEffect")) n += call.path.find(name) != std::string::npos;
+    return n;
+  }
+  size_t anyEffects() const { return audio_->callsOf("playEffect").size(); }
+  // Runs the gold check as often as it takes to reach its every-5th turn.
+  void goldCheck(const stage::Rect& rect) {
+    for (int i = 0; i < 5; ++i) mgr_->checkGoldWithMainRole(rect);
+  }
+  stage::Rect groundTop() { return map_->getFirstGround(); }
+
+  std::unique_ptr<stage::Renderer> renderer_;
+  fs::path dataDir_;
+  stage::RecordingAudio* audio_ = nullptr;
+  stage::Scene* scene_ = nullptr;
+  stage::Node* mapNode_ = nullptr;
+  stage::SpriteBatch* batch_ = nullptr;
+  std::unique_ptr<GameTiledMap> map_;
+  FakeLink link_;
+  MapNpcMgr* mgr_ = MapNpcMgr::getInstance();
+};
+
+TEST_F(MapNpcMgrTest, EnemiesOfTheFirstMapFillItsRightHalfFromTheDraws) {
+  float mapW = map_->getMapSize().width;
+  stage::Rect ground = map_->getFirstGround();
+  srand48(42);
+  mgr_->addNormalNpcToMap(map_.get(), 4, 1);
+  mgr_->addAttackNpcToMap(map_.get(), 3, 2);
+  ASSERT_EQ(mgr_->getNormalNpcs().size(), 4u);
+  ASSERT_EQ(mgr_->getAttackNpcs().size(), 3u);
+
+  // Replay the draws: speed, x (and a flyer's lift) per enemy, in that order.
+  srand48(42);
+  std::multiset<float> normalX, attackX, attackLift;
+  int span = static_cast<int>(mapW - mapW * 0.5f);
+  for (int i = 0; i < 4; ++i) {
+    lrand48();
+    normalX.insert(mapW * 0.5f + static_cast<float>(lrand48() % span));
+  }
+  for (int i = 0; i < 3; ++i) {
+    lrand48();
+    attackX.insert(mapW * 0.5f + static_cast<float>(lrand48() % span));
+    attackLift.insert(10.0f + static_cast<float>(lrand48() % 200));
+  }
+  std::multiset<float> gotNormalX, gotAttackX, gotLift;
+  for (NormalNpcMoveRole* enemy : mgr_->getNormalNpcs()) {
+    gotNormalX.insert(enemy->getPos().x);
+    float half = enemy->getCurrentAnim()->getContentSize().height / 2;
+    EXPECT_FLOAT_EQ(enemy->getPos().y, ground.maxY() + half);
+    EXPECT_TRUE(enemy->isValid());
+    EXPECT_EQ(enemy->getHp(), 1);
+  }
+  for (AttackNpcMoveRole* enemy : mgr_->getAttackNpcs()) {
+    gotAttackX.insert(enemy->getPos().x);
+    float half = enemy->getCurrentAnim()->getContentSize().height / 2;
+    gotLift.insert(enemy->getPos().y - ground.maxY() - half);
+  }
+  EXPECT_EQ(gotNormalX, normalX);
+  EXPECT_EQ(gotAttackX, attackX);
+  EXPECT_EQ(gotLift, attackLift);
+}
+
+TEST_F(MapNpcMgrTest, EnemiesWalkRightAtTheirSpeed) {
+  srand48(3);
+  mgr_->addNormalNpcToMap(map_.get(), 1, 1);
+  srand48(3);
+  float speed = static_cast<float>(lrand48() % 200 + 150);
+  NormalNpcMoveRole* enemy = *mgr_->getNormalNpcs().begin();
+  float x0 = enemy->getPos().x;
+  for (int i = 0; i < 60; ++i) mgr_->update(1.0f / 60);
+  EXPECT_NEAR(enemy->getPos().x - x0, speed, 0.5f);
+}
+
+TEST_F(MapNpcMgrTest, GoldLayoutsAreDrawnWhateverThePattern) {
+  // Layout 3 is three rows of eight: 24 coins from x 500 at y 300, 360, 420.
+  for (int pattern : {-1, 0, 5}) {
+    mgr_->clearAll();
+    long draw = 0;
+    for (long seed = 0; seed < 200; ++seed) {
+      srand48(seed);
+      draw = lrand48();
+      if (pattern == -1) draw = lrand48();
+      if (draw % 8 == 3) {
+        srand48(seed);
+        break;
+      }
+    }
+    ASSERT_EQ(draw % 8, 3);
+    mgr_->addGoldToMap(map_.get(), pattern);
+    EXPECT_EQ(mgr_->getGoldSprites().size(), 24u) << "pattern " << pattern;
+  }
+}
+
+TEST_F(MapNpcMgrTest, CoinsAreTakenWhereTheAttractionRectMeetsThemWithOneSound) {
+  srand48(1);
+  long seed = 0;
+  for (;; ++seed) {
+    srand48(seed);
+    if (lrand48() % 8 == 3) break;
+  }
+  srand48(seed);
+  mgr_->addGoldToMap(map_.get(), 0);
+  ASSERT_EQ(mgr_->getGoldSprites().size(), 24u);
+  // The hero's own box beside the first column takes only it; the magnet's
+  // wider box takes every coin.
+  stage::Rect hero(480, 280, 40, 160);
+  goldCheck(hero);
+  EXPECT_EQ(mgr_->getRoundGold(), 3);
+  EXPECT_EQ(anyEffects(), 1u);
+  stage::Rect magnet(hero.minX() - 300, hero.minY() - 300, 1200, 760);
+  goldCheck(magnet);
+  EXPECT_EQ(mgr_->getRoundGold(), 24);
+  EXPECT_TRUE(mgr_->getGoldSprites().empty());
+  EXPECT_EQ(anyEffects(), 2u);
+  goldCheck(magnet);
+  EXPECT_EQ(anyEffects(), 2u) << "no coin, no sound";
+}
+
+TEST_F(MapNpcMgrTest, CombosPayOnTheThirdFifthAndEighthStep) {
+  struct Case {
+    int steps;
+    int gold;
+    size_t comboSounds;
+    int countAfter;
+  };
+  const Case cases[] = {
+      {2, 10, 0, 2}, {3, 15 + 30, 1, 3}, {5, 25 + 30 + 50, 2, 5}, {8, 40 + 30 + 50 + 80, 3, 0}, {9, 45 + 160, 3, 1},
+  };
+  for (const Case& c : cases) {
+    mgr_->startGame();
+    mgr_->resetComboNum();
+    size_t before = effectCount(13);
+    for (int i = 0; i < c.steps; ++i) mgr_->addNormalGold({100, 100});
+    EXPECT_EQ(mgr_->getRoundGold(), c.gold) << c.steps << " steps";
+    EXPECT_EQ(effectCount(13) - before, c.comboSounds) << c.steps << " steps";
+    EXPECT_EQ(mgr_->getComboNum(), c.countAfter) << c.steps << " steps";
+  }
+  mgr_->addComboGold(4, {0, 0});
+  EXPECT_EQ(mgr_->getRoundGold(), 45 + 160) << "a count of 4 pays nothing";
+}
+
+TEST_F(MapNpcMgrTest, AStompFromAboveKillsAGreenEnemyAndASideHitHurtsTheHero) {
+  srand48(5);
+  mgr_->addNormalNpcToMap(map_.get(), 1, 1);
+  mgr_->addAttackNpcToMap(map_.get(), 1, 1);
+  NormalNpcMoveRole* green = *mgr_->getNormalNpcs().begin();
+  AttackNpcMoveRole* red = *mgr_->getAttackNpcs().begin();
+
+  // Running into the green enemy does nothing; falling onto it stomps it.
+  stage::Rect onGreen = green->getCollRect();
+  mgr_->checkWithMainRoleInRun(onGreen);
+  EXPECT_TRUE(green->isValid());
+  EXPECT_TRUE(link_.hurts.empty());
+  mgr_->checkWithMainRoleInDrop(onGreen);
+  EXPECT_FALSE(green->isValid());
+  EXPECT_EQ(link_.stompJumps, 1);
+  EXPECT_EQ(mgr_->getRoundGold(), 5);
+  EXPECT_EQ(mgr_->getComboNum(), 1) << "a stomp builds the combo";
+  EXPECT_EQ(effectCount(18), 1u);
+  EXPECT_TRUE(link_.hurts.empty());
+
+  // A second blow on the dying enemy only plays the sound.
+  green->getHurt(1000);
+  EXPECT_EQ(effectCount(18), 2u);
+  EXPECT_FALSE(green->isDie());
+
+  // Met from its left side the red enemy blows up and knocks the hero back left.
+  stage::Rect redRect = red->getCollRect();
+  stage::Rect fromLeft(redRect.minX() - 30, redRect.minY(), 40, redRect.size.height);
+  mgr_->checkWithMainRoleInRun(fromLeft);
+  EXPECT_FALSE(red->isValid());
+  EXPECT_EQ(link_.hurts, std::vector<int>{1});
+  EXPECT_EQ(link_.knocks, std::vector<std::string>{"left"});
+  EXPECT_EQ(effectCount(19), 1u);
+  EXPECT_EQ(mgr_->getGameGoal().killGreenNum, 1);
+  EXPECT_EQ(mgr_->getGameGoal().killRedNum, 0) << "a side hit is no kill";
+}
+
+TEST_F(MapNpcMgrTest, IronSkinMakesRedEnemiesHarmlessInRunAndStompable) {
+  srand48(9);
+  mgr_->addAttackNpcToMap(map_.get(), 2, 1);
+  link_.ironSkin = true;
+  auto it = mgr_->getAttackNpcs().begin();
+  AttackNpcMoveRole* first = *it++;
+  AttackNpcMoveRole* second = *it;
+  mgr_->checkWithMainRoleInRun(first->getCollRect());
+  EXPECT_TRUE(first->isValid());
+  mgr_->checkWithMainRoleInDrop(second->getCollRect());
+  EXPECT_FALSE(second->isValid());
+  EXPECT_TRUE(link_.hurts.empty());
+  EXPECT_EQ(link_.stompJumps, 1);
+  EXPECT_EQ(mgr_->getRoundGold(), 10);
+  EXPECT_EQ(mgr_->getGameGoal().killRedNum, 1);
+}
+
+TEST_F(MapNpcMgrTest, DeadEnemiesFinishTheirAnimationAndPickupsStartSkills) {
+  srand48(11);
+  mgr_->addNormalNpcToMap(map_.get(), 1, 1);
+  NormalNpcMoveRole* green = *mgr_->getNormalNpcs().begin();
+  green->killBySkill(64);
+  EXPECT_TRUE(green->isValid()) << "eat gold only plays the sound";
+  green->killBySkill(16);
+  EXPECT_FALSE(green->isValid());
+  for (int i = 0; i < 120 && !green->isDie(); ++i) stage::Director::shared().stepLogic();
+  EXPECT_TRUE(green->isDie());
+
+  stage::Rect ground = map_->getFirstGround();
+  mgr_->addSkillToMap(16, ground, map_.get());
+  mgr_->addSkillToMap(99, ground, map_.get());
+  mgr_->addHpToMap(0, ground, map_.get());
+  ASSERT_EQ(mgr_->getSkillFloats().size(), 2u);
+  stage::Rect everywhere(-10000, -10000, 40000, 40000);
+  mgr_->checkWithMainRoleInDrop(everywhere);
+  EXPECT_EQ(link_.lifeAdded, 20);
+  EXPECT_TRUE(link_.skills.empty()) << "a falling hero takes life pickups only";
+  mgr_->checkWithMainRoleInRun(everywhere);
+  EXPECT_EQ(link_.skills, std::vector<int>{16});
+  EXPECT_TRUE(mgr_->getSkillFloats().empty());
+}
+
+TEST_F(MapNpcMgrTest, GoalCountersAddUpAcrossRunsUntilCleared) {
+  mgr_->addRunDistance(120);
+  mgr_->addRunDistance(30);
+  mgr_->addReviveNum();
+  mgr_->addKillGreenNum();
+  mgr_->addKillRedNum();
+  mgr_->addKillRedNum();
+  mgr_->addRushTime(5);
+  mgr_->addEnergyTime(7);
+  mgr_->clearAll();
+  mgr_->startGame();
+  const GameGoal& goal = mgr_->getGameGoal();
+  EXPECT_EQ(goal.runDistance, 150);
+  EXPECT_EQ(goal.reviveNum, 1);
+  EXPECT_EQ(goal.killGreenNum, 1);
+  EXPECT_EQ(goal.killRedNum, 2);
+  EXPECT_EQ(goal.rushTime, 5);
+  EXPECT_EQ(goal.energyTime, 7);
+  mgr_->clearKillRedNum();
+  EXPECT_EQ(mgr_->getGameGoal().killRedNum, 0);
+  EXPECT_EQ(mgr_->getGameGoal().runDistance, 150);
+  mgr_->clearGameGoal();
+  EXPECT_EQ(mgr_->getGameGoal().runDistance, 0);
+}
+
+}  // namespace
