@@ -4,7 +4,10 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BasAnimSprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasMapMoveRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNpcMoveRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BigGodEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BigWheelEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BurstAnims.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EatGoldEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapDropSprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNpcMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NormalNpcMoveRole.cpp

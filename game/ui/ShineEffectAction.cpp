@@ -7,6 +7,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/scene/Sprite.h"
+#include "game/ui/BasAreaSkin.h"
 #include "game/ui/TouchNode.h"
 
 namespace uilib {
@@ -24,10 +25,10 @@ void ShineEffectAction::makeCopies(TouchNode* node) {
   std::vector<stage::Sprite*> shown;
   stage::Size frame;
   node->getShowSprite(shown, frame);
-  for (stage::Sprite* source : shown) {
+  for (stage::Sprite* shownSprite : shown) {
+    auto* source = dynamic_cast<BasAreaSkin*>(shownSprite);
     if (!source || !source->getTexture()) continue;
-    stage::Sprite* copy = stage::Sprite::createWithSpriteFrame(source->getSpriteFrame());
-    if (!copy) continue;
+    stage::Sprite* copy = source->clone();
     copy->setAnchorPoint({0.5f, 0.5f});
     copy->setPosition(source->getContentSize().width / 2, source->getContentSize().height / 2);
     source->addChild(copy, -1);

@@ -1,8 +1,8 @@
 #pragma once
-// A glow: the first time it is switched on, every sprite the node shows gets a
-// copy of itself behind it (z-order -1, centred on it); on, each copy swells to
+// A glow: the first time it is switched on, every skin image the node shows
+// (a BasAreaSkin) gets a copy of itself behind it (z-order -1, centred on it); on, each copy swells to
 // 1.2 while fading out and comes back to 1.05 while fading in, 0.5 s each, for
-// ever; off, the copies stop. A node that shows no sprites gets no glow.
+// ever; off, the copies stop. A node that shows no skin images gets no glow.
 #include <vector>
 
 #include "engine/core/WeakRef.h"

@@ -15,9 +15,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/actors/AttackNpcMoveRole.h"
+#include "engine/content/Sprites.h"
 #include "game/actors/BasAnimSprite.h"
+#include "game/actors/BigGodEffect.h"
+#include "game/actors/BigWheelEffect.h"
+#include "game/actors/EatGoldEffect.h"
+#include "game/actors/MapDropSprite.h"
 #include "game/actors/MapNpcMgr.h"
 #include "game/actors/NormalNpcMoveRole.h"
+#include "game/actors/RollMoveSprite.h"
 #include "game/actors/RunBoardLink.h"
 #include "game/progress/GameDataMgr.h"
 #include "game/world/GameTiledMap.h"
@@ -38,7 +44,7 @@ class FakeLink : public RunBoardLink {
   BasTiledMap* getCurMap() override { return curMap; }
   bool isPaused() override { return false; }
   bool isChangingScene() override { return false; }
-  stage::Vec2 getRolePos() override { return {0, 0}; }
+  stage::Vec2 getRolePos() override { return rolePos; }
   bool isInIronSkin() override { return ironSkin; }
   bool isInSkillStatus() override { return false; }
   bool isInAttackStatus() override { return false; }
@@ -51,6 +57,7 @@ class FakeLink : public RunBoardLink {
   stage::Node* mapNode = nullptr;
   BasTiledMap* curMap = nullptr;
   bool ironSkin = false;
+  stage::Vec2 rolePos;
   std::vector<int> hurts;
   std::vector<int> skills;
   std::vector<std::string> knocks;
@@ -342,6 +349,141 @@ TEST_F(MapNpcMgrTest, GoalCountersAddUpAcrossRunsUntilCleared) {
   EXPECT_EQ(mgr_->getGameGoal().runDistance, 150);
   mgr_->clearGameGoal();
   EXPECT_EQ(mgr_->getGameGoal().runDistance, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class MapNpcMgrHazardTest : public MapNpcMgrTest {
+ protected:
+  // Steps the manager and the director (the animations) n frames.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      mgr_->update(1.0f / 60);
+      stage::Director::shared().stepLogic();
+    }
+  }
+  RollMoveSprite* addRoll(int type) {
+    mgr_->addRollNpcToMap(map_.get(), type);
+    for (RollMoveSprite* roll : mgr_->getRollSprites()) {
+      if (roll->getType() == type && roll->isValid()) return roll;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(MapNpcMgrHazardTest, RollSpritesRollLeftAndHighOnesFlyAboveTheLowOnes) {
+  float groundTop = map_->getFirstGround().maxY();
+  srand48(2);
+  RollMoveSprite* saw = addRoll(1);
+  RollMoveSprite* fullSaw = addRoll(2);
+  ASSERT_TRUE(saw && fullSaw);
+  EXPECT_FLOAT_EQ(saw->getRollPos().x, 1200);
+  EXPECT_FLOAT_EQ(saw->getRollPos().y, groundTop + saw->getCollRect().size.height / 2);
+  float lift = fullSaw->getRollPos().y - groundTop - fullSaw->getCollRect().size.height / 2;
+  EXPECT_GE(lift, 150);
+  EXPECT_LT(lift, 300);
+  frames(60);
+  EXPECT_NEAR(saw->getRollPos().x, 800, 1);
+}
+
+TEST_F(MapNpcMgrHazardTest, AProtectedHeroKnocksAwayEveryRollSpriteUnharmed) {
+  RollMoveSprite* saw = addRoll(1);
+  RollMoveSprite* fireball = addRoll(3);
+  saw->setToSleep();
+  frames(30);
+  EXPECT_FLOAT_EQ(saw->getRollPos().x, 1200) << "a sleeping saw stays";
+  link_.ironSkin = true;
+  stage::Rect everywhere(-10000, -10000, 40000, 40000);
+  mgr_->checkWithMainRoleAllTime(everywhere);
+  EXPECT_FALSE(saw->isValid());
+  EXPECT_FALSE(fireball->isValid());
+  EXPECT_TRUE(link_.hurts.empty());
+  EXPECT_EQ(effectCount(26), 1u);
+  EXPECT_EQ(effectCount(14), 1u);
+}
+
+TEST_F(MapNpcMgrHazardTest, AnUnprotectedHeroIsHurtByTheFirstRollSpriteOnly) {
+  addRoll(1);
+  addRoll(1);
+  stage::Rect everywhere(-10000, -10000, 40000, 40000);
+  mgr_->checkWithMainRoleAllTime(everywhere);
+  EXPECT_EQ(link_.hurts, std::vector<int>{1});
+  EXPECT_EQ(link_.knocks, std::vector<std::string>{"mid"});
+  size_t valid = 0;
+  for (RollMoveSprite* roll : mgr_->getRollSprites()) valid += roll->isValid();
+  EXPECT_EQ(valid, 1u);
+}
+
+TEST_F(MapNpcMgrHazardTest, FallingItemsRainInTheirZoneAndGoBelowFifty) {
+  mgr_->addMapDropDef(1, 3, 0, 1920, 0.5f, map_.get());
+  ASSERT_EQ(mgr_->getDropDefs().size(), 1u);
+  frames(31);
+  ASSERT_EQ(mgr_->getDropSprites().size(), 1u);
+  MapDropSprite* item = *mgr_->getDropSprites().begin();
+  EXPECT_GE(item->getPosition().x, 0);
+  EXPECT_LT(item->getPosition().x, 1920);
+  EXPECT_LT(item->getPosition().y, 700) << "it falls from 700";
+  // The hero passes the zone's end: no more rain; the item leaves when it passes y 50.
+  link_.rolePos = {2000, 0};
+  int n = 0;
+  while (!mgr_->getDropSprites().empty() && n < 600) {
+    frames(1);
+    ++n;
+  }
+  EXPECT_TRUE(mgr_->getDropSprites().empty());
+  EXPECT_TRUE(mgr_->getDropDefs().empty());
+  EXPECT_LT(n, 600);
+}
+
+TEST_F(MapNpcMgrHazardTest, AnIronSkinnedHeroBurstsAFallingItemHarmlessly) {
+  mgr_->addMapDropDef(3, 3, 0, 1920, 0.1f, map_.get());
+  frames(7);
+  ASSERT_EQ(mgr_->getDropSprites().size(), 1u);
+  MapDropSprite* item = *mgr_->getDropSprites().begin();
+  stage::Rect hero = item->boundingBox();
+  for (bool iron : {true, false}) {
+    link_.ironSkin = iron;
+    for (int i = 0; i < 3; ++i) mgr_->checkDropItemWithMainRole(hero);
+    EXPECT_FALSE(item->isValid());
+    EXPECT_EQ(link_.hurts.empty(), iron);
+    if (!iron) break;
+    frames(7);
+    ASSERT_EQ(mgr_->getDropSprites().size(), 2u);
+    for (MapDropSprite* next : mgr_->getDropSprites()) {
+      if (next->isValid()) item = next;
+    }
+    hero = item->boundingBox();
+  }
+  EXPECT_EQ(link_.hurts, std::vector<int>{1});
+  EXPECT_EQ(effectCount(14), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapNpcMgrTest, DashEffectsAreBuiltFromTheirPicturesAndFollowTheHero) {
+  BigWheelEffect* wheel = BigWheelEffect::create();
+  ASSERT_NE(wheel, nullptr);
+  stage::Sprite* picture = stage::Sprites::create("quenz/role/bigwheel.png");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FLOAT_EQ(wheel->getWheelSize().width, picture->getContentSize().width * 0.6f);
+  wheel->setInitPos({0, 0}, {100, 200});
+  mapNode_->addChild(wheel);
+  for (int i = 0; i < 15; ++i) stage::Director::shared().stepLogic();
+  EXPECT_NE(wheel->getChildren().front()->getRotation(), 0) << "the wheel spins";
+
+  BigGodEffect* god = BigGodEffect::create();
+  ASSERT_NE(god, nullptr);
+  EXPECT_GT(god->getGodSize().width, 0);
+  EatGoldEffect* sparkle = EatGoldEffect::create();
+  ASSERT_NE(sparkle, nullptr);
+  sparkle->setInitPos({0, 0}, {40, 50});
+  sparkle->setNewPos({60, 70});
+  EXPECT_EQ(sparkle->getPosition(), stage::Vec2(60, 70));
+  EXPECT_EQ(sparkle->getChildrenCount(), 4u);
 }
 
 }  // namespace

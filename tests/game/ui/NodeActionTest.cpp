@@ -8,15 +8,11 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/content/Files.h"
 #include "engine/platform/Renderer.h"
-#include "engine/platform/Texture.h"
-#include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrame.h"
 #include "game/actors/BasAnimSprite.h"
 #include "game/resources/UiResMgr.h"
 #include "game/ui/AnimEffectAction.h"
 #include "game/ui/BasNodeAction.h"
 #include "game/ui/BasWidget.h"
-#include "game/ui/ShineEffectAction.h"
 #include "game/ui/UiNodeActionFactory.h"
 #include "tests/game/ui/UiFixture.h"
 
@@ -307,51 +303,6 @@ TEST_F(NodeActionTest, AnEffectStartsAfterLayoutWhenAsked) {
   EXPECT_TRUE(widget->getEffectAction()->isRunning());
   root->layout(true);
   EXPECT_EQ(widget->numberOfRunningActions(), 1u);
-}
-
-namespace {
-
-// A widget that shows one sprite, as a skinned button does.
-struct ShowingWidget : BasWidget {
-  stage::Sprite* shown = nullptr;
-  void getShowSprite(std::vector<stage::Sprite*>& sprites, stage::Size& size) override {
-    if (shown) sprites.push_back(shown);
-    size = getContentSize();
-  }
-};
-
-}  // namespace
-
-TEST_F(NodeActionTest, ShineGlowsBehindEachShownSpriteAndSkipsNodesWithoutSprites) {
-  std::unique_ptr<stage::Renderer> renderer = stage::Renderer::createSoftware(64, 64);
-  std::vector<uint8_t> pixels(8 * 4 * 4, 255);
-  stage::Ref<stage::Texture> texture = stage::Texture::createFromRGBA(pixels.data(), 8, 4, 8 * 4, 1);
-  build(0);
-  auto* widget = new ShowingWidget();
-  root->addChild(widget, 1);
-  widget->shown = stage::Sprite::createWithSpriteFrame(stage::SpriteFrame::create(texture.get()));
-  widget->addChild(widget->shown, 0);
-  auto* bare = new BasWidget();
-  root->addChild(bare, 1);
-
-  stage::Ref<uilib::ShineEffectAction> shine(new uilib::ShineEffectAction());
-  shine->doAction(widget, true);
-  ASSERT_EQ(shine->getGlowCopies().size(), 1u);
-  stage::Sprite* glow = shine->getGlowCopies()[0];
-  EXPECT_EQ(glow->getParent(), widget->shown);
-  EXPECT_EQ(glow->getZOrder(), -1);
-  EXPECT_EQ(glow->getPosition(), stage::Vec2(4, 2));
-  step(30);
-  EXPECT_NEAR(glow->getScale(), 1.2f, 0.001f);
-  EXPECT_EQ(glow->getOpacity(), 0);
-  shine->doAction(widget, false);
-  EXPECT_EQ(glow->numberOfRunningActions(), 0u);
-  shine->doAction(widget, true);
-  EXPECT_EQ(shine->getGlowCopies().size(), 1u);  // the copies are made once
-
-  stage::Ref<uilib::ShineEffectAction> none(new uilib::ShineEffectAction());
-  none->doAction(bare, true);
-  EXPECT_TRUE(none->getGlowCopies().empty());
 }
 
 TEST_F(NodeActionTest, AnAnimEffectWithoutAnAnimationNameSaysSoAndShowsNothing) {

@@ -329,12 +329,24 @@ void drawStorm(cairo_t* cr, double t) {
                  {x + sway, 160}, {x - 10 + sway, 160}});
     shade(cr, rgb(0xffe14a), 1.4);
   }
+  // A toothed warning rim round the cloud: it is a hazard, whatever its puffs suggest.
+  cairo_save(cr);
+  cairo_translate(cr, 125, 84);
+  cairo_scale(cr, 1.3, 0.85);
+  warningRim(cr, 0, 0, 84, 22, puff * 0.02);
+  cairo_restore(cr);
   const double lobes[][3] = {{50, 80, 40}, {100, 56, 52}, {160, 62, 48}, {200, 90, 36}, {120, 100, 56}, {70, 108, 34},
                              {180, 110, 34}};
+  // The puffs are drawn a little smaller than laid out, so the rim's teeth show round them.
+  cairo_save(cr);
+  cairo_translate(cr, 122, 90);
+  cairo_scale(cr, 0.86, 0.86);
+  cairo_translate(cr, -122, -90);
   for (const auto& lobe : lobes) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, lobe[0], lobe[1] - puff * (lobe[0] > 120 ? 1 : -1), lobe[2], 0, kTwoPi);
   }
+  cairo_restore(cr);
   shadeUnion(cr, rgb(0x5a5f8a), 2.5);
   gloss(cr, 90, 34, 34, 12, 0.4);
   eye(cr, 98, 28, 11, true, -0.4);

@@ -1,0 +1,123 @@
+// One logic step of a busy run: the hero's step, its checks against 10 enemies, 200
+// coins, rolling saws and a rain of falling items, the NPC manager's step and
+// the director's step that plays every animation.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bench/Budget.h"
+#include "bench/Timing.h"
+#include "engine/content/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/RecordingAudio.h"
+#include "engine/platform/Renderer.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteBatch.h"
+#include "game/actors/BasAnimSprite.h"
+#include "game/actors/MapNpcMgr.h"
+#include "game/actors/RunBoardLink.h"
+#include "game/progress/GameDataMgr.h"
+#include "game/world/GameTiledMap.h"
+#include "game/world/RunSpriteRole.h"
+
+namespace {
+
+std::vector<double> stepSamples;
+
+// A board and hero that stay out of harm's way: nothing is hit, nothing is taken.
+class QuietLink : public RunBoardLink {
+ public:
+  void getHurt(int, int) override {}
+  void addLife(int) override {}
+  void onSkillMapCB(int) override {}
+  void setRoleMapRate(stage::Vec2) override {}
+  stage::Node* getMapNode() override { return mapNode; }
+  BasTiledMap* getPreMap() override { return nullptr; }
+  BasTiledMap* getCurMap() override { return curMap; }
+  bool isPaused() override { return false; }
+  bool isChangingScene() override { return false; }
+  stage::Vec2 getRolePos() override { return {0, 0}; }
+  bool isInIronSkin() override { return false; }
+  bool isInSkillStatus() override { return false; }
+  bool isInAttackStatus() override { return false; }
+  void startLeftUnderAttack() override {}
+  void startRightUnderAttack() override {}
+  void startMidUnderAttack() override {}
+  void startStompJump() override {}
+  void attractGold(BasAnimSprite* coin) override { coin->removeFromParent(true); }
+
+  stage::Node* mapNode = nullptr;
+  BasTiledMap* curMap = nullptr;
+};
+
+void BM_BusyStep(benchmark::State& state) {
+  auto renderer = stage::Renderer::createSoftware(64, 64);
+  stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
+  stage::Files::shared().setContentScale(2);
+  stage::AudioEngine::setShared(std::make_unique<stage::RecordingAudio>());
+  stage::Director::shared().setWinSize({1280, 720});
+  stage::Scene* scene = stage::Scene::create();
+  stage::Director::shared().runWithScene(scene);
+  stage::Director::shared().stepLogic();
+  GameDataMgr::getInstance()->loadGameResource();
+  stage::Node* mapNode = stage::Node::create();
+  stage::SpriteBatch* batch = stage::SpriteBatch::create();
+  scene->addChild(mapNode);
+  mapNode->addChild(batch, 500);
+  GameTiledMap map(1, scene);
+  map.loadMap("quenz/map/map1.tmx");
+  QuietLink link;
+  link.mapNode = mapNode;
+  link.curMap = &map;
+  MapNpcMgr* mgr = MapNpcMgr::getInstance();
+  mgr->clearAll();
+  mgr->setBoardLink(&link);
+  mgr->setNpcBatch(batch);
+  srand48(1);
+  mgr->addNormalNpcToMap(&map, 5, 1);
+  mgr->addAttackNpcToMap(&map, 5, 2);
+  for (int type = 1; type <= 4; ++type) mgr->addRollNpcToMap(&map, type);
+  while (mgr->getGoldSprites().size() < 200) mgr->addGoldToMap(&map, -1);
+  mgr->addMapDropDef(1, 1, 0, 1000000, 0.05f, &map);
+  mgr->addMapDropDef(2, 1, 0, 1000000, 0.05f, &map);
+  RunSpriteRole* role = new RunSpriteRole(1);
+  role->setRoleBatch(batch);
+  role->setMapNode(mapNode);
+  role->setRoleStatus(3);
+  role->setRoleInitPos(map.getStartPos());
+  role->gameStarted();
+  const stage::Rect hero(-5000, -5000, 40, 80);
+  const stage::Rect goldRect(-5000, -5000, 120, 160);
+  bench::timeLoop(state, stepSamples, [&] {
+    mgr->checkWithMainRoleInRun(hero);
+    mgr->checkWithMainRoleAllTime(hero);
+    mgr->checkDropItemWithMainRole(hero);
+    mgr->checkGoldWithMainRole(goldRect);
+    role->update(1.0f / 60);
+    mgr->update(1.0f / 60);
+    stage::Director::shared().stepLogic();
+  });
+  state.counters["enemies"] = static_cast<double>(mgr->getNormalNpcs().size() + mgr->getAttackNpcs().size());
+  state.counters["coins"] = static_cast<double>(mgr->getGoldSprites().size());
+  state.counters["drops"] = static_cast<double>(mgr->getDropSprites().size());
+  state.counters["batch"] = static_cast<double>(batch->getChildrenCount());
+  role->release();
+  mgr->clearAll();
+  mgr->setBoardLink(nullptr);
+}
+BENCHMARK(BM_BusyStep)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  stage::Log::setQuiet(true);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!stepSamples.empty()) bench::reportBudget("busy_step_us", bench::median(stepSamples), "us", 250);
+  return 0;
+}
