@@ -5,10 +5,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
+#include "game/progress/GameDataMgr.h"
 #include "game/resources/UiResMgr.h"
 #include "game/services/SoundMgr.h"
+#include "game/shell/GameRunMgr.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/MainScene.h"
+#include "game/ui/UiGalleryLayer.h"
 
 namespace quenz {
 namespace {
@@ -33,12 +36,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
   const LaunchOptions& options = LaunchOptions::shared();
   if (!options.now.empty()) fixClock(options.now);
   if (!options.lang.empty()) UiResMgr::setLanguageOverride(options.lang);
+  if (options.uiGallery) {
+    GameDataMgr::getInstance()->init();
+    UiResMgr::getInstance()->init();
+    stage::Director::shared().runWithScene(uilib::UiGalleryLayer::scene());
+    return true;
+  }
   stage::Director::shared().runWithScene(MainScene::create());
   return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
   SoundMgr::getInstance()->pauseAllSound();
+  if (GameRunMgr::isExist()) GameRunMgr::getInstance()->pauseGameIfNeed();
   stage::Director::shared().stopAnimation();
 }
 

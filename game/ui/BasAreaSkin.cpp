@@ -11,10 +11,37 @@ BasAreaSkin* BasAreaSkin::create() {
   return area;
 }
 
-void BasAreaSkin::setSkin(const std::string& name, bool) {
+namespace {
+
+// frame without its outer half texel, so that stretching it never blends in the
+// pictures packed next to it in the sheet.
+stage::SpriteFrame* insetFrame(stage::SpriteFrame* frame) {
+  const float half = 0.5f / frame->getTexture()->getPixelsPerPoint();
+  stage::SpriteFrameDef def;
+  def.rect = frame->getRect();
+  if (def.rect.size.width <= 2 * half || def.rect.size.height <= 2 * half) return frame;
+  def.rect.origin.x += half;
+  def.rect.origin.y += half;
+  def.rect.size.width -= 2 * half;
+  def.rect.size.height -= 2 * half;
+  def.rotated = frame->isRotated();
+  def.offset = frame->getOffset();
+  // The picture shrinks with its frame, so sizing the area still fills the size asked for.
+  const stage::Size original = frame->getOriginalSize();
+  def.originalSize = {original.width - 2 * half, original.height - 2 * half};
+  def.anchor = frame->getAnchor();
+  def.name = frame->getName();
+  return stage::SpriteFrame::create(frame->getTexture(), def);
+}
+
+}  // namespace
+
+void BasAreaSkin::setSkin(const std::string& name, bool smooth) {
   frameName = name;
   if (name.empty()) return;
-  if (stage::SpriteFrame* frame = stage::SpriteFrames::shared().getSpriteFrame(name)) setSpriteFrame(frame);
+  stage::SpriteFrame* frame = stage::SpriteFrames::shared().getSpriteFrame(name);
+  if (!frame) return;
+  setSpriteFrame(smooth || !frame->getTexture() ? frame : insetFrame(frame));
 }
 
 void BasAreaSkin::setSize(const stage::Size& size) {

@@ -19,7 +19,9 @@ class BasAreaSkin : public stage::Sprite {
   const char* className() const override { return "BasAreaSkin"; }
 
   // Shows the cached frame of that name; an empty or unknown name shows nothing.
-  // Textures are always filtered linearly here, so smooth only records the wish.
+  // Textures are filtered linearly; without smooth (the stretched parts of
+  // nine-part and three-part skins) the frame's outer half texel is left out,
+  // so that stretching never blends in the neighbouring pictures of the sheet.
   void setSkin(const std::string& name, bool smooth);
   const std::string& getFrameName() const { return frameName; }
   // Scales the image to size; an area without an image stays unscaled.

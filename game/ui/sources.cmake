@@ -23,6 +23,14 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BasButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasSpriteButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollViewDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasScrollArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextScrollArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessageDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashMessageWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiGalleryLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeEffectAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MoveInNodeAction.cpp

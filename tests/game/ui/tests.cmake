@@ -12,4 +12,6 @@ quenz_add_test(game_ui_tests
 quenz_add_test(game_ui_widget_tests
   ${CMAKE_CURRENT_LIST_DIR}/SkinTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollAreaTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogTest.cpp
   LIBS quenz_game)

@@ -1,0 +1,150 @@
+// Scroll areas laid out on a running scene and driven by real touches and
+// wheel turns: where the content starts, the container rules, dragging and the
+// wheel, the bar, and drags that keep an item from clicking.
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Touch.h"
+#include "engine/scene/ScrollView.h"
+#include "game/ui/BasButton.h"
+#include "game/ui/BasScrollArea.h"
+#include "game/ui/NullFrame.h"
+#include "game/ui/ScrollBar.h"
+#include "game/ui/ScrollViewDelegate.h"
+#include "game/ui/VScrollImageSkin.h"
+#include "tests/game/ui/WidgetFixture.h"
+
+using uilib::BasScrollArea;
+
+namespace {
+
+// A container of items that forward their touches, passed on to the area's delegate.
+class ForwardingContainer : public uilib::NullFrame {
+ public:
+  explicit ForwardingContainer(uilib::ScrollViewDelegate* to) : target(to) {}
+  void listenerPressEvent(stage::Touch* touch) override { target->listenerPressEvent(touch); }
+  void listenerMoveEvent(stage::Touch* touch) override { target->listenerMoveEvent(touch); }
+  bool listenerReleaseEvent(stage::Touch* touch) override { return target->listenerReleaseEvent(touch); }
+
+ private:
+  uilib::ScrollViewDelegate* target;
+};
+
+struct Clicks : stage::RefCounted {
+  int count = 0;
+  void onClick(stage::Node*, void*) { ++count; }
+};
+
+class ScrollAreaTest : public uitest::WidgetFixture {
+ protected:
+  // A 300 x 200 area centred in the window: x 490..790, y 260..460.
+  void build() {
+    root = makeRoot(1280, 720);
+    area = new BasScrollArea("default", "bg", {300, 200});
+    root->addChild(area, 1);
+    area->setCenterIn("parent");
+    root->layout(true);
+  }
+  // A 300 x 600 content shown in the area.
+  stage::Node* fill() {
+    stage::Node* content = stage::Node::create();
+    content->setContentSize({300, 600});
+    area->setContainer(content, {300, 600}, true);
+    return content;
+  }
+  float offsetY() const { return area->getScrollView()->getContentOffset().y; }
+
+  uilib::BasWidget* root = nullptr;
+  BasScrollArea* area = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScrollAreaTest, ContainerBeforeLayoutIsRefused) {
+  area = new BasScrollArea("default", "bg", {300, 200});
+  area->setContainer(stage::Node::create(), {300, 600}, true);
+  EXPECT_EQ(area->getContainer(), nullptr);
+  EXPECT_TRUE(logged("ScrollViewDelegate::setContainer,must set this after layout!"));
+}
+
+TEST_F(ScrollAreaTest, TallContentStartsAtItsTopAndOnlyOneContainerIsTaken) {
+  build();
+  stage::Node* content = fill();
+  EXPECT_FLOAT_EQ(offsetY(), 200 - 600);
+  EXPECT_NEAR(content->convertToWorldSpace({0, 600}).y, 460, 0.01f);  // its top at the view's top
+  area->setContainer(content, {300, 800}, true);
+  EXPECT_EQ(area->getScrollView()->minContainerOffset(), stage::Vec2(0, -600));
+  EXPECT_FLOAT_EQ(offsetY(), -400);  // the offset stays
+  area->setContainer(stage::Node::create(), {300, 100}, true);
+  EXPECT_EQ(area->getContainer(), content);
+  EXPECT_TRUE(logged("BasScrollArea::setContainer,you can not set multi container into scrollarea,please check!"));
+}
+
+TEST_F(ScrollAreaTest, DragAndWheelScrollTheContent) {
+  build();
+  fill();
+  press({640, 360});
+  move({640, 420});
+  release({640, 420});
+  EXPECT_FLOAT_EQ(offsetY(), -400 + 60);
+  EXPECT_TRUE(area->hasUserScrolled());
+  step(300);
+  EXPECT_FALSE(area->getScrollView()->isMoving());
+  const float rest = offsetY();
+  EXPECT_TRUE(stage::TouchDispatcher::shared().dispatchWheel({640, 360}, 0, 1));
+  EXPECT_FLOAT_EQ(offsetY(), std::max(-400.0f, rest - stage::ScrollView::kWheelStep));
+  area->scrollToEnd(false);
+  EXPECT_FLOAT_EQ(offsetY(), 0);
+  area->scrollToPercent(0.5f, false);
+  EXPECT_FLOAT_EQ(offsetY(), -200);
+  area->scrollToBegin(false);
+  EXPECT_FLOAT_EQ(offsetY(), -400);
+}
+
+TEST_F(ScrollAreaTest, BarShowsWhereTheViewIs) {
+  root = makeRoot(1280, 720);
+  area = new BasScrollArea("default", "bg", {300, 200});
+  root->addChild(area, 1);
+  area->setCenterIn("parent");
+  uilib::ScrollBar* bar = area->addVerticalBar();
+  root->layout(true);
+  EXPECT_FALSE(bar->isVisible());  // nothing to scroll yet
+  fill();
+  ASSERT_TRUE(bar->isVisible());
+  auto* skin = dynamic_cast<uilib::VScrollImageSkin*>(bar->getSkin());
+  ASSERT_TRUE(skin);
+  EXPECT_FLOAT_EQ(skin->getIndicatorPercent(), 0);
+  area->scrollToEnd(false);
+  EXPECT_FLOAT_EQ(skin->getIndicatorPercent(), 1);
+  EXPECT_LE(area->getDelegate()->getLayoutRect().maxX(), bar->getLayoutRect().minX() + 0.01f);
+}
+
+TEST_F(ScrollAreaTest, DragOverAnItemKeepsItFromClicking) {
+  struct Case {
+    stage::Vec2 by;
+    int clicks;
+  };
+  const Case cases[] = {{{30, 30}, 0}, {{0, 30}, 0}, {{30, 0}, 0}, {{2, 3}, 1}};
+  for (const Case& c : cases) {
+    build();
+    auto* container = new ForwardingContainer(area->getDelegate());
+    auto* item = new uilib::BasButton();
+    item->setButtonInfo("Row", "startgame", {300, 100}, "", "", 24, stage::Color::white());
+    container->addChild(item, 1);
+    item->setForwardToParent(true);
+    item->setHorizontal("parent", 0.5f);
+    item->setVertical("parent", 0.1f);
+    stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
+    item->setClickCB(clicks.get(), &Clicks::onClick);
+    container->setPreferedSize({300, 600});
+    container->touchPriority = area->getDelegate()->touchPriority - 1;
+    area->setContainer(container, {300, 600}, true);
+    container->layout(true);
+    const stage::Vec2 at = item->convertToWorldSpace({150, 50});
+    press(at);
+    move(at + c.by);
+    release(at + c.by);
+    EXPECT_EQ(clicks->count, c.clicks) << c.by.x << "," << c.by.y;
+    root->removeFromParent(true);
+    step(1);
+  }
+}
