@@ -27,6 +27,7 @@
 #include "game/resources/UiResMgr.h"
 #include "game/services/SoundMgr.h"
 #include "game/world/BasTiledMap.h"
+#include "game/world/GoldMap.h"
 
 namespace {
 
@@ -129,14 +130,7 @@ void rampLayout(GoldLists lists) {
 }
 
 void tmxLayout(GoldLists lists, int layout) {
-  std::string file = "quenz/scene/gold" + std::to_string(layout) + ".tmx";
-  auto tmx = stage::TmxCache::shared().get(file);
-  if (!tmx) return;
-  for (int g = 0; g < 3; ++g) {
-    const stage::TmxObjectGroup* group = tmx->objectGroupNamed("gold" + std::to_string(g + 1));
-    if (!group) continue;
-    for (const stage::TmxObject& object : group->objects) lists[g].push_back({object.x, object.y});
-  }
+  GoldMap().loadMap("quenz/scene/gold" + std::to_string(layout) + ".tmx", lists[0], lists[1], lists[2]);
 }
 
 void goldLayout(GoldLists lists, int layout, float mapW) {

@@ -1,6 +1,7 @@
 # game/progress: saved progress, data loading, props, shop, stamina.
 target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GateMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropsMgr.cpp
 )
 target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameDataMgr.cpp

@@ -8,6 +8,7 @@
 #include "game/progress/GameDataMgr.h"
 #include "game/resources/UiResMgr.h"
 #include "game/services/SoundMgr.h"
+#include "game/shell/GameRunMgr.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/MainScene.h"
 #include "game/ui/UiGalleryLayer.h"
@@ -47,6 +48,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
   SoundMgr::getInstance()->pauseAllSound();
+  if (GameRunMgr::isExist()) GameRunMgr::getInstance()->pauseGameIfNeed();
   stage::Director::shared().stopAnimation();
 }
 

@@ -27,6 +27,8 @@
 #include "game/progress/GateMgr.h"
 #include "game/resources/UiResMgr.h"
 #include "game/services/SoundMgr.h"
+#include "game/shell/GameBoard.h"
+#include "game/shell/GameRunMgr.h"
 
 namespace {
 
@@ -531,6 +533,12 @@ void RunSpriteRole::onSmashFinished(stage::Node*, void*) {
   proxy->setPositionY(skillGround.maxY() + 300);
 }
 
+void RunSpriteRole::startStompJump() {
+  airJumpUsed = false;
+  startSmartJump(true);
+  airJumpUsed = false;
+}
+
 void RunSpriteRole::adjustPosInEatGold(stage::Vec2 from, stage::Vec2 to) { steerY(from, to, 300, 600); }
 
 void RunSpriteRole::adjustPosInBigWheel(stage::Vec2 from, stage::Vec2 to) { steerY(from, to, 200, 500); }
@@ -651,21 +659,33 @@ void RunSpriteRole::onTrailFinished(stage::Node* trail, void*) {
 // ---- Calls into the board, the run manager and the NPC manager
 
 // The look of the board's role-skill button follows the run status.
-void RunSpriteRole::tellBoardRunStatus(bool running) {}
+void RunSpriteRole::tellBoardRunStatus(bool running) {
+  if (!gameNode) return;
+  if (running) gameNode->setRoleInRunStatus(roleIndex);
+  else gameNode->setRoleInOtherStatus(roleIndex);
+}
 
-void RunSpriteRole::tellBoardQuickMoveEnded() {}
+void RunSpriteRole::tellBoardQuickMoveEnded() {
+  if (gameNode) gameNode->endQuickMove();
+}
 
 // The parallax backgrounds speed up while the eat-gold dash runs.
-void RunSpriteRole::tellBoardQuickMoveStarted() {}
+void RunSpriteRole::tellBoardQuickMoveStarted() {
+  if (gameNode) gameNode->startQuickMove();
+}
 
 // The camera keeps the hero where it stands on the screen now.
-void RunSpriteRole::tellBoardRoleMapRate(stage::Vec2 p) {}
+void RunSpriteRole::tellBoardRoleMapRate(stage::Vec2 p) {
+  if (gameNode) gameNode->setRoleMapRate(p);
+}
 
 // Asks the run manager whether rect meets the ground of the newest map.
-bool RunSpriteRole::findGroundUnder(const stage::Rect& rect, const stage::Rect*& ground) { return false; }
+bool RunSpriteRole::findGroundUnder(const stage::Rect& rect, const stage::Rect*& ground) {
+  return GameRunMgr::isExist() && GameRunMgr::getInstance()->collWithGround(rect, ground);
+}
 
 // The board's active prop effects, one bit per prop type.
-int RunSpriteRole::boardGameStatus() { return 0; }
+int RunSpriteRole::boardGameStatus() { return gameNode ? gameNode->getGameStatus() : 0; }
 
 // Running again ends the NPC manager's stomp combo.
-void RunSpriteRole::resetNpcCombo() {}
+void RunSpriteRole::resetNpcCombo() { MapNpcMgr::getInstance()->resetComboNum(); }

@@ -142,6 +142,8 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   void adjustPosInBigWheel(stage::Vec2 from, stage::Vec2 to);
   // The rectangle that picks gold up: large in the eat-gold dash, grown by the magnet's level value.
   stage::Rect getGoldAttractCollRect();
+  // The bounce off a stomped enemy: a fresh jump that leaves the air jump unused.
+  void startStompJump();
   // Pulls a gold sprite into the hero in 0.1 s, then removes it.
   void attractGold(BasAnimSprite* gold);
   void startIronSkin();

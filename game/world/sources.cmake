@@ -11,4 +11,7 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RunTiledMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasSpriteRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunSpriteRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameTiledBg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameGenerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GoldMap.cpp
 )

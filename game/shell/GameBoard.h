@@ -1,0 +1,205 @@
+#pragma once
+// The layer a run is played on. It owns the strip of tiled maps (scrolled inside
+// a map root scaled by window height / 640), the scene's parallax backgrounds
+// and the hero, and drives the run: the per-frame step, the camera that keeps
+// the hero at a chosen fraction of the screen width, map chaining, the
+// scene-change fade after 21 chained maps, touches, pause and the end of a run.
+// Created once by the menu and reused, hidden, between runs.
+//
+//   state      event                               result
+//   hidden     setGameInfo(role)                   prepared: scene 1's first map, backgrounds, hero
+//   prepared   startGame()                         running: per-frame step, touches
+//   running    pauseGame() / background            paused (no step)
+//   paused     resumeGame() / a touch (interim)    running
+//   running    21st map chained                    2 s fade, then the next scene, running again
+//   running    quitGame() / Esc, failGame()        ended: quit / fail call-back
+//
+//   1. Set-up and run control   2. Services for the hero, actors and generator
+//   3. The per-frame step        4. Touches and keys
+#include <memory>
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Size.h"
+#include "engine/core/Vec2.h"
+#include "game/shell/BasUiNode.h"
+
+class GameBoardLink;
+class GameGenerator;
+class GameRunMgr;
+class GameTiledBg;
+class GameTiledMap;
+class MapNpcMgr;
+class RunSpriteRole;
+
+namespace stage {
+class ColorLayer;
+class SpriteBatch;
+class Touch;
+}  // namespace stage
+
+class GameBoard : public BasUiNode {
+ public:
+  // gameStatus bits (prop types) the board itself reads.
+  static constexpr int kStatusTwoJump = 8;
+  static constexpr int kStatusSpeed = 32;
+  static constexpr int kStatusIronSkin = 256;
+  static constexpr int kSkillIceBound = 128;
+  // The camera band and the range of the target screen fraction.
+  static constexpr float kMinScreenRate = 0.15f;
+  static constexpr float kMaxTargetRate = 0.8f;
+  static constexpr float kMaxScreenRate = 0.85f;
+
+  // Binds the run manager, the NPC manager and the generator to the board. Queued for releaseLater().
+  static GameBoard* create();
+  ~GameBoard() override;
+  const char* className() const override { return "GameBoard"; }
+
+  // ---- 1. Set-up and run control
+  template <class T>
+  void setWonCB(T* target, void (T::*method)(stage::Node*, void*)) { wonCB = stage::Callback(target, method); }
+  template <class T>
+  void setFailCB(T* target, void (T::*method)(stage::Node*, void*)) { failCB = stage::Callback(target, method); }
+  template <class T>
+  void setQuitCB(T* target, void (T::*method)(stage::Node*, void*)) { quitCB = stage::Callback(target, method); }
+  template <class T>
+  void setShareCB(T* target, void (T::*method)(stage::Node*, void*)) { shareCB = stage::Callback(target, method); }
+  // Prepares a run of roleIndex (1 to 4): scene 1's first map and backgrounds,
+  // an empty NPC manager, a new hero on the start point, a random music track.
+  void setGameInfo(int roleIndex);
+  // Shows the start page; until it exists the run starts at once.
+  void showStartPage();
+  // Starts the per-frame step and touches of a prepared run.
+  void startGame();
+  // Stops the step; the hero, the NPCs and the HUD hold still until resumeGame().
+  void pauseGame(bool fromButton);
+  void resumeGame();
+  // End a run: quit (no distance booked), finish, or fail (books the distance).
+  void quitGame();
+  void finishGame();
+  void failGame();
+  // Builds the next scene after the fade: new maps and backgrounds, hero on the start point.
+  void changeGameScene();
+
+  // ---- 2. Services for the hero, actors and generator
+  int getGameStatus() const { return gameStatus; }
+  // Sets one prop bit; speed (32) also gives the hero a run speed of 650.
+  void setUseSuchGameStatus(int id);
+  // Clears one prop bit; speed (32) gives the hero its usual run speed back.
+  void setUnuseSuchGameStatus(int id);
+  // A hit on the hero; dropped while paused or changing scene.
+  void getHurt(int count, int kind);
+  // Life for the hero (a picked-up heart), counted by the head-up panel.
+  void addLife(int n) {}
+  // A skill pickup was touched: pauses for its preview unless paused or changing scene.
+  void onSkillMapCB(int type);
+  // Sets the target screen fraction to where rolePos is on screen now, within [0.15, 0.8].
+  void setRoleMapRate(stage::Vec2 rolePos);
+  // The backgrounds scroll 40 times faster during the eat-gold dash.
+  void startQuickMove();
+  void endQuickMove();
+  // The hero entered (left) its run status: the look of the role-skill button.
+  void setRoleInRunStatus(int role) {}
+  void setRoleInOtherStatus(int role) {}
+  stage::Size getGameBoardSize() const { return boardSize; }
+  int getSceneId() const;
+  uilib::BasWidget* resultWidgetParent() const { return resultParent; }
+
+  RunSpriteRole* getHero() const { return hero; }
+  GameTiledMap* getCurrMap() const { return currMap.get(); }
+  GameTiledMap* getPrevMap() const { return prevMap.get(); }
+  GameTiledBg* getTiledBg() const { return tiledBg.get(); }
+  stage::Node* getMapRoot() const { return mapRoot; }
+  stage::Node* getMapNode() const { return mapNode; }
+  stage::SpriteBatch* getRoleBatch() const { return roleBatch; }
+  stage::Size getStripSize() const { return stripSize; }
+  float getBoardScale() const { return boardScale; }
+  float getTargetScreenRate() const { return targetScreenRate; }
+  stage::Vec2 getScrollSpeed() const { return scrollSpeed; }
+  bool isPaused() const { return paused; }
+  bool isChangingScene() const { return changingScene; }
+  // The generator's hand-over of maps and backgrounds: a scene's first map
+  // (both old maps go, the strip is this map), a chained map (the previous map
+  // goes, the newest becomes the previous one, the strip grows), the backgrounds.
+  void removeMaps();
+  void setFirstMap(std::unique_ptr<GameTiledMap> map);
+  void chainMap(std::unique_ptr<GameTiledMap> map);
+  void setTiledBg(std::unique_ptr<GameTiledBg> bg);
+
+  // ---- 3. The per-frame step
+  // Backgrounds, collisions, hero, newest map, NPCs, previous map, chaining, camera.
+  void update(float dt) override;
+  // Chains a map once the hero passes the middle of the newest; starts the fade
+  // to the next scene when the scene's 21st map is chained.
+  virtual void checkAddDynamicMap();
+  // Scrolls the strip so that the hero stands at the target screen fraction.
+  virtual void updateObserverPostion(float dt, stage::Vec2 rolePos);
+
+  // ---- 4. Touches and keys
+  // A touch jumps (with twojump also in the air) and sets the target fraction to
+  // its x; during the eat-gold and big-wheel dashes it steers instead.
+  bool onTouchBegan(stage::Touch* touch) override;
+  void onTouchMoved(stage::Touch* touch) override;
+  // Space, Up and W are a tap.
+  void onKeyPressed(const std::string& name) override;
+  // Esc quits a run.
+  void keyBackClicked() override;
+  // A touch that begins and ends at the target fraction of the window width, so
+  // the camera target stays where it is.
+  void tap();
+
+ protected:
+  GameBoard();
+  void init();
+  // The stages of the per-frame step, in their order.
+  virtual void stepBackgrounds(float dt);
+  virtual void checkCollisions();
+  virtual void stepHero(float dt);
+  virtual void stepCurrMap(float dt);
+  virtual void stepNpcs(float dt);
+  virtual void stepPrevMap(float dt);
+
+ private:
+  void buildMapElements();
+  void buildPanels();
+  void createHero(int roleIndex);
+  // The start page's start: resumes a paused run or starts it, then the opening dash.
+  void startPageStarted(float factor);
+  void skillPreviewConfirmed(int type);
+  void startSceneFade();
+  void onSceneFadeFinished(stage::Node* sender, void* data);
+  void cancelSceneFade();
+  // The first steps of every end of a run: no touches, no step, no fade.
+  void stopRun();
+  // The last steps of every end of a run: props, panel, run manager, NPCs, hero.
+  void endRun();
+  float screenRateOf(stage::Vec2 rolePos) const;
+  float clampTargetRate(float rate) const;
+  void scrollInBand(float dt, float mx, float r);
+  void scrollOutOfBand(float dt, float r, float mx);
+
+  stage::Size boardSize;
+  bool paused = false;
+  int gameStatus = 0;
+  RunSpriteRole* hero = nullptr;
+  GameRunMgr* runMgr = nullptr;
+  MapNpcMgr* npcMgr = nullptr;
+  stage::Vec2 touchDownPos;
+  stage::Vec2 touchPos;
+  uilib::BasWidget* resultParent = nullptr;
+  stage::Callback wonCB, failCB, quitCB, shareCB;
+  stage::Node* mapRoot = nullptr;
+  stage::Node* mapNode = nullptr;
+  stage::Vec2 scrollSpeed;
+  float targetScreenRate = kMinScreenRate;
+  stage::Size stripSize;
+  float boardScale = 1;
+  std::unique_ptr<GameTiledMap> currMap;
+  std::unique_ptr<GameTiledMap> prevMap;
+  stage::SpriteBatch* roleBatch = nullptr;
+  std::unique_ptr<GameTiledBg> tiledBg;
+  GameGenerator* generator = nullptr;
+  bool changingScene = false;
+  stage::ColorLayer* fadeLayer = nullptr;
+  std::unique_ptr<GameBoardLink> npcLink;
+};

@@ -1,0 +1,242 @@
+// The game board and the run manager driving real runs: the step order, the
+// camera, touches and keys, map chaining, the scene change, the end of a run,
+// landing and the background.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/TouchDispatcher.h"
+#include "game/shell/AppDelegate.h"
+#include "game/shell/GameRunMgr.h"
+#include "game/world/GameGenerator.h"
+#include "tests/game/shell/BoardFixture.h"
+
+namespace {
+
+// A board that notes each stage of its per-frame step.
+class RecordingBoard : public GameBoard {
+ public:
+  static RecordingBoard* create() {
+    auto* board = new RecordingBoard();
+    board->releaseLater();
+    board->init();
+    return board;
+  }
+  std::vector<std::string> stages;
+
+ protected:
+  void stepBackgrounds(float dt) override { note("backgrounds", [&] { GameBoard::stepBackgrounds(dt); }); }
+  void checkCollisions() override { note("collisions", [&] { GameBoard::checkCollisions(); }); }
+  void stepHero(float dt) override { note("hero", [&] { GameBoard::stepHero(dt); }); }
+  void stepCurrMap(float dt) override { note("newest map", [&] { GameBoard::stepCurrMap(dt); }); }
+  void stepNpcs(float dt) override { note("npcs", [&] { GameBoard::stepNpcs(dt); }); }
+  void stepPrevMap(float dt) override { note("previous map", [&] { GameBoard::stepPrevMap(dt); }); }
+  void checkAddDynamicMap() override { note("chaining", [&] { GameBoard::checkAddDynamicMap(); }); }
+  void updateObserverPostion(float dt, stage::Vec2 p) override {
+    note("camera", [&] { GameBoard::updateObserverPostion(dt, p); });
+  }
+
+ private:
+  template <class Fn>
+  void note(const char* stage, Fn fn) {
+    stages.push_back(stage);
+    fn();
+  }
+};
+
+using GameBoardTest = BoardFixture;
+
+void touch(float x) {
+  stage::TouchDispatcher::shared().touchBegan(0, {x, 360});
+  stage::TouchDispatcher::shared().touchEnded(0, {x, 360});
+}
+
+// Puts the hero at the middle of the newest map (minus before) and lets the board check.
+void reachMiddle(GameBoard* board, float before = 0) {
+  GameTiledMap* map = board->getCurrMap();
+  float middle = map->getMapPos().x + map->getMapSize().width / 2;
+  board->getHero()->setRolePos({middle - before, board->getHero()->getRolePos().y});
+  board->checkAddDynamicMap();
+}
+
+}  // namespace
+
+TEST_F(GameBoardTest, EachStepRunsItsStagesInOrder) {
+  auto* board = RecordingBoard::create();
+  startRun(board);
+  steps(2);
+  std::vector<std::string> once = {"backgrounds", "collisions", "hero", "newest map", "npcs", "previous map", "chaining",
+                                    "camera"};
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(board->stages, twice);
+}
+
+TEST_F(GameBoardTest, MapRootIsScaledToTheDesignHeightAndTheRunStartsOnSceneOne) {
+  GameBoard* board = startRun(2);
+  EXPECT_FLOAT_EQ(board->getBoardScale(), kHeight / 640);
+  EXPECT_FLOAT_EQ(board->getMapRoot()->getScale(), kHeight / 640);
+  EXPECT_EQ(board->getSceneId(), 1);
+  EXPECT_EQ(board->getHero()->getRoleIndex(), 2);
+  EXPECT_FLOAT_EQ(board->getStripSize().width, 1920);
+  EXPECT_EQ(board->getPrevMap(), nullptr);
+}
+
+// The camera holds the hero within 0.01 of the target as it sees it before its
+// scroll; measured after the scroll the hero is up to one frame's run (0.006) further left.
+TEST_F(GameBoardTest, CameraKeepsTheHeroAtItsTargetScreenRate) {
+  constexpr float kTolerance = 0.017f;
+  GameBoard* board = startRun();
+  steps(300);
+  EXPECT_NEAR(screenRate(board), 0.15f, kTolerance);
+  EXPECT_FLOAT_EQ(board->getHero()->getCurrSpeed().x, board->getHero()->getRunSpeed().x);
+  touch(kWidth * 0.6f);
+  EXPECT_FLOAT_EQ(board->getTargetScreenRate(), 0.6f);
+  steps(600);
+  EXPECT_NEAR(screenRate(board), 0.6f, kTolerance);
+  EXPECT_TRUE(board->getHero()->isInRunStatus());
+}
+
+TEST_F(GameBoardTest, TouchesSetTheTargetRateWithinItsRange) {
+  GameBoard* board = startRun();
+  struct Case {
+    float x, rate;
+  } cases[] = {{0, 0.15f}, {kWidth * 0.1f, 0.15f}, {kWidth / 2, 0.5f}, {kWidth * 0.9f, 0.8f}, {kWidth, 0.8f}};
+  for (const Case& c : cases) {
+    touch(c.x);
+    EXPECT_FLOAT_EQ(board->getTargetScreenRate(), c.rate) << c.x;
+  }
+}
+
+TEST_F(GameBoardTest, SpaceUpAndWJumpWithoutMovingTheTarget) {
+  for (const char* key : {"Space", "Up", "W"}) {
+    GameBoard* board = startRun();
+    steps(10);
+    board->onKeyPressed(key);
+    EXPECT_TRUE(board->getHero()->isInRollStatus()) << key;
+    EXPECT_NEAR(board->getTargetScreenRate(), 0.15f, 1e-6f) << key;
+    board->quitGame();
+  }
+  GameBoard* board = startRun();
+  board->onKeyPressed("A");
+  EXPECT_TRUE(board->getHero()->isInRunStatus());
+}
+
+TEST_F(GameBoardTest, MapIsChainedWhenTheHeroPassesTheMiddleOfTheNewest) {
+  GameBoard* board = startRun();
+  reachMiddle(board, 1);
+  EXPECT_EQ(board->getPrevMap(), nullptr);
+  GameTiledMap* first = board->getCurrMap();
+  reachMiddle(board);
+  EXPECT_EQ(board->getPrevMap(), first);
+  EXPECT_FLOAT_EQ(board->getCurrMap()->getMapPos().x, 1920);
+  EXPECT_FLOAT_EQ(board->getCurrMap()->getFirstGround().origin.x, 1920);
+  EXPECT_FLOAT_EQ(board->getStripSize().width, 3840);
+  // The same place is now left of the newest map's middle: nothing more is chained.
+  board->checkAddDynamicMap();
+  EXPECT_FLOAT_EQ(board->getCurrMap()->getMapPos().x, 1920);
+  reachMiddle(board);
+  EXPECT_FLOAT_EQ(board->getCurrMap()->getMapPos().x, 3840);
+  EXPECT_FLOAT_EQ(board->getPrevMap()->getMapPos().x, 1920);
+}
+
+TEST_F(GameBoardTest, TheTwentyFirstMapFadesIntoTheNextSceneWhileTheRunGoesOn) {
+  GameBoard* board = startRun();
+  for (int i = 0; i < 20; ++i) reachMiddle(board);
+  EXPECT_FALSE(board->isChangingScene());
+  EXPECT_EQ(board->getChildByName("sceneFade"), nullptr);
+  reachMiddle(board);
+  ASSERT_TRUE(board->isChangingScene());
+  stage::Node* fade = board->getChildByName("sceneFade");
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->getOpacity(), 64);
+  EXPECT_EQ(fade->getZOrder(), 1000);
+  EXPECT_FLOAT_EQ(board->getCurrMap()->getMapPos().x, 21 * 1920);
+  // During the fade the run goes on and a 22nd map may be chained.
+  reachMiddle(board);
+  EXPECT_FLOAT_EQ(board->getCurrMap()->getMapPos().x, 22 * 1920);
+  steps(60);
+  EXPECT_GT(fade->getOpacity(), 64);
+  steps(61);
+  EXPECT_FALSE(board->isChangingScene());
+  EXPECT_EQ(board->getChildByName("sceneFade"), nullptr);
+  EXPECT_GE(board->getSceneId(), 2);
+  EXPECT_EQ(board->getCurrMap()->getSceneId(), board->getSceneId());
+  EXPECT_FLOAT_EQ(board->getCurrMap()->getMapPos().x, 0);
+  EXPECT_EQ(board->getPrevMap(), nullptr);
+  EXPECT_FALSE(board->isPaused());
+  float x = board->getMapNode()->getPositionX();
+  steps(30);
+  EXPECT_LT(board->getMapNode()->getPositionX(), x);
+}
+
+TEST_F(GameBoardTest, QuittingDuringTheFadeCancelsTheSceneChange) {
+  GameBoard* board = startRun();
+  for (int i = 0; i < 21; ++i) reachMiddle(board);
+  ASSERT_TRUE(board->isChangingScene());
+  board->quitGame();
+  EXPECT_FALSE(board->isChangingScene());
+  EXPECT_EQ(board->getChildByName("sceneFade"), nullptr);
+  steps(150);
+  EXPECT_EQ(board->getSceneId(), 1);
+  EXPECT_FLOAT_EQ(board->getCurrMap()->getMapPos().x, 21 * 1920);
+}
+
+TEST_F(GameBoardTest, FailingBooksTheRunDistanceAndQuittingDoesNot) {
+  GameBoard* board = startRun();
+  steps(600);
+  board->quitGame();
+  EXPECT_EQ(GameGenerator::getInstance()->getRunDistance(), 0);
+  EXPECT_FALSE(GameRunMgr::getInstance()->isInRun());
+  board->setGameInfo(1);
+  board->startGame();
+  steps(600);
+  float x = board->getMapNode()->getPositionX();
+  ASSERT_LT(x, -3000);
+  board->failGame();
+  EXPECT_EQ(GameGenerator::getInstance()->getRunDistance(), static_cast<int>(-x / 40));
+  steps(10);
+  EXPECT_FLOAT_EQ(board->getMapNode()->getPositionX(), x);
+}
+
+TEST_F(GameBoardTest, FallingHeroLandsOnThePreviousMapWhenTheNewestIsNotUnderIt) {
+  GameBoard* board = startRun();
+  reachMiddle(board);
+  RunSpriteRole* hero = board->getHero();
+  float groundTop = board->getPrevMap()->getFirstGround().maxY();
+  struct Case {
+    float x, y;
+    bool lands;
+  } cases[] = {{1000, groundTop + 10, true}, {2500, groundTop + 10, true}, {1000, groundTop + 400, false}};
+  for (const Case& c : cases) {
+    hero->setRoleStatus(46);
+    float half = hero->getCollRect().size.height / 2;
+    hero->setRolePos({c.x, c.y + half - 10});
+    GameRunMgr::getInstance()->checkColl();
+    EXPECT_EQ(hero->isInRunStatus(), c.lands) << c.x << "," << c.y;
+    if (c.lands) EXPECT_FLOAT_EQ(hero->getCollRect().minY(), groundTop) << c.x;
+  }
+}
+
+TEST_F(GameBoardTest, BackgroundPausesARunAndATouchResumesIt) {
+  quenz::AppDelegate app;
+  GameBoard* board = startRun();
+  steps(30);
+  app.applicationDidEnterBackground();
+  app.applicationWillEnterForeground();
+  EXPECT_TRUE(board->isPaused());
+  float x = board->getMapNode()->getPositionX();
+  steps(30);
+  EXPECT_FLOAT_EQ(board->getMapNode()->getPositionX(), x);
+  touch(kWidth / 2);
+  EXPECT_FALSE(board->isPaused());
+  EXPECT_TRUE(board->getHero()->isInRunStatus());
+  steps(30);
+  EXPECT_LT(board->getMapNode()->getPositionX(), x);
+  // Between runs nothing is paused.
+  board->quitGame();
+  app.applicationDidEnterBackground();
+  app.applicationWillEnterForeground();
+  EXPECT_FALSE(board->isPaused());
+}

@@ -1,0 +1,2 @@
+quenz_add_test(game_shell_tests ${CMAKE_CURRENT_LIST_DIR}/GameBoardTest.cpp LIBS quenz_game)
+target_include_directories(game_shell_tests PRIVATE ${PROJECT_SOURCE_DIR})
