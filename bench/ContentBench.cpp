@@ -2,13 +2,13 @@
 // cache into a strip (made, placed, added, the map before the previous one
 // removed), against the same from a cold start (file read, parse, tileset texture);
 // sheet_load_ratio: adding a 2048x2048 sheet of 300 frames to the frame cache
-// against decoding its PNG alone, with the texture upload's share beside it;
+// against decoding its PNG alone, the two timed in turns, with the texture
+// upload's share beside it;
 // map_draw (reported): what drawing a run frame's maps costs.
 // The inputs are generated into a temporary folder, so no assets are needed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <malloc.h>
@@ -127,8 +127,11 @@ const std::string& sheetPath() {
   return path;
 }
 
-// Microseconds per iteration of each repetition, to take the median of.
+// Microseconds per iteration of each repetition (of each load for the sheet and
+// its decode), to take the median of.
 std::vector<double> cachedSamples, coldSamples, sheetSamples, decodeSamples, uploadSamples, drawSamples;
+// Each sheet load over the decode timed beside it.
+std::vector<double> sheetRatioSamples;
 
 // Chains maps into strip the way the run does: the newest goes right of the
 // previous one, and the one before that is removed.
@@ -191,30 +194,35 @@ void BM_MapDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MapDraw)->Iterations(500)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
-// Only the load is timed: dropping the previous texture is left out.
-void BM_SheetLoad(benchmark::State& state) {
-  const std::string& path = sheetPath();
-  std::chrono::duration<double, std::micro> spent{};
-  for (auto _ : state) {
-    SpriteFrames::shared().removeAll();
-    Textures::shared().removeAll();
-    ReleasePool::drain();
-    auto start = std::chrono::steady_clock::now();
-    SpriteFrames::shared().addSpriteFramesWithFile(path);
-    spent += std::chrono::steady_clock::now() - start;
-  }
-  sheetSamples.push_back(spent.count() / static_cast<double>(state.iterations()));
+void dropLoadedSheets() {
   SpriteFrames::shared().removeAll();
   Textures::shared().removeAll();
   ReleasePool::drain();
 }
-BENCHMARK(BM_SheetLoad)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-void BM_SheetPngDecode(benchmark::State& state) {
-  std::string png = Files::directoryOf(sheetPath()) + "sheet.png";
-  bench::timeLoop(state, decodeSamples, [&] { benchmark::DoNotOptimize(ImageDecoder::load(png)); });
+// The sheet load and its PNG's decode alone, timed in turns (which goes first
+// alternates) so that both meet the same machine load; what either made is
+// dropped outside the timing.
+void BM_SheetLoad(benchmark::State& state) {
+  const std::string& path = sheetPath();
+  const std::string png = Files::directoryOf(path) + "sheet.png";
+  int round = 0;
+  for (auto _ : state) {
+    dropLoadedSheets();
+    std::optional<DecodedImage> decoded;
+    auto decode = [&] { return bench::secondsOf([&] { decoded = ImageDecoder::load(png); }); };
+    auto load = [&] { return bench::secondsOf([&] { SpriteFrames::shared().addSpriteFramesWithFile(path); }); };
+    bool decodeFirst = round++ % 2 == 0;
+    double decodeTime = decodeFirst ? decode() : 0;
+    double sheetTime = load();
+    if (!decodeFirst) decodeTime = decode();
+    sheetSamples.push_back(sheetTime * 1e6);
+    decodeSamples.push_back(decodeTime * 1e6);
+    sheetRatioSamples.push_back(sheetTime / decodeTime);
+  }
+  dropLoadedSheets();
 }
-BENCHMARK(BM_SheetPngDecode)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetLoad)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 void BM_SheetUpload(benchmark::State& state) {
   std::optional<DecodedImage> image = ImageDecoder::load(Files::directoryOf(sheetPath()) + "sheet.png");
@@ -239,11 +247,11 @@ int main(int argc, char** argv) {
     if (!drawSamples.empty()) std::printf("map_draw: %.1f us per frame for 7 maps of 3 layers, 1280x640 on screen\n", bench::median(drawSamples));
     if (!coldSamples.empty()) std::printf("map_chain_cold_ms: %.3f ms (file read, parse, texture, build)\n", bench::median(coldSamples) / 1000);
     if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(cachedSamples) / 1000, "ms", 0.5);
-    if (!sheetSamples.empty() && !decodeSamples.empty()) {
+    if (!sheetRatioSamples.empty()) {
       double sheet = bench::median(sheetSamples), decode = bench::median(decodeSamples);
       std::printf("sheet_load: %.3f ms, png decode alone %.3f ms, texture upload %.3f ms (%.0f%% of the load)\n", sheet / 1000,
                   decode / 1000, bench::median(uploadSamples) / 1000, 100 * bench::median(uploadSamples) / sheet);
-      bench::reportBudget("sheet_load_ratio", sheet / decode, "x", 1.5);
+      bench::reportBudget("sheet_load_ratio", bench::median(sheetRatioSamples), "x", 1.5);
     }
     if (!std::getenv("QUENZ_KEEP_BENCH_FILES")) std::filesystem::remove_all(scratchDir());
   });

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -32,8 +31,6 @@ constexpr int kSprites = 10000;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSheetSide = 512, kFrameSide = 32, kFramesPerRow = kSheetSide / kFrameSide;
 constexpr int kFramesPerRepetition = 20;
-
-using Clock = std::chrono::steady_clock;
 
 std::vector<double> ratioSamples, stageSamples, handSamples, rasterSamples;
 
@@ -151,21 +148,14 @@ struct DrawScene {
   }
 };
 
-template <class Fn>
-double secondsOf(Fn fn) {
-  auto start = Clock::now();
-  fn();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // One frame of each, in alternating order so that neither always finds the
 // caches as the other left them; returns the two times in seconds.
 std::pair<double, double> timeFramePair(DrawScene& scene, HandArrays& hand, bool stageFirst) {
   scene.move();
   double stage = 0, handTime = 0;
-  if (stageFirst) stage = secondsOf([&] { scene.visit(); });
-  handTime = secondsOf([&] { hand.fill(scene.mover.positions); });
-  if (!stageFirst) stage = secondsOf([&] { scene.visit(); });
+  if (stageFirst) stage = bench::secondsOf([&] { scene.visit(); });
+  handTime = bench::secondsOf([&] { hand.fill(scene.mover.positions); });
+  if (!stageFirst) stage = bench::secondsOf([&] { scene.visit(); });
   return {stage, handTime};
 }
 
@@ -195,7 +185,7 @@ void BM_SoftwareRasterise(benchmark::State& state) {
   scene.move();
   scene.visit();
   for (auto _ : state) {
-    double spent = secondsOf([&] {
+    double spent = bench::secondsOf([&] {
       scene.renderer->clear({0, 0, 0, 255});
       scene.renderer->render(scene.queue);
       scene.renderer->present();

@@ -19,6 +19,14 @@ void timeLoop(benchmark::State& state, std::vector<double>& samples, Fn fn) {
   if (state.iterations() > 0) samples.push_back(spent.count() / static_cast<double>(state.iterations()));
 }
 
+// Wall-clock seconds that one call of fn takes.
+template <class Fn>
+double secondsOf(Fn fn) {
+  auto start = std::chrono::steady_clock::now();
+  fn();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The middle value (0 for none).
 inline double median(std::vector<double> values) {
   if (values.empty()) return 0;
