@@ -37,12 +37,16 @@ int scenesRun = 0;
 
 stage::Director& director() { return stage::Director::shared(); }
 
-// A started run of role 1 on a board in a running scene; the caches are warm.
+// A new run of role 1 on the one board of the process, as the menu keeps it.
 GameBoard* startRun() {
-  director().runWithScene(stage::Scene::create());
-  director().stepLogic();
-  GameBoard* board = GameBoard::create();
-  director().getRunningScene()->addChild(board);
+  static GameBoard* board = nullptr;
+  if (!board) {
+    director().runWithScene(stage::Scene::create());
+    director().stepLogic();
+    board = GameBoard::create();
+    director().getRunningScene()->addChild(board);
+  }
+  board->quitGame();
   board->setGameInfo(1);
   board->startGame();
   return board;

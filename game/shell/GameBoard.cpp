@@ -63,7 +63,9 @@ GameBoard::GameBoard() {
 }
 
 GameBoard::~GameBoard() {
-  // The menu keeps its board for the whole process; one that goes takes its link along.
+  // The menu keeps its board for the whole process; one that goes takes its
+  // run's actors (they live in its batch) and its link along.
+  npcMgr->clearAll();
   npcMgr->setBoardLink(nullptr);
   if (hero) hero->release();
 }

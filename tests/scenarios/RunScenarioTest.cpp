@@ -82,3 +82,32 @@ TEST(RunScenario, ARunOfRoleOneJumpsOnTapsAndChainsMaps) {
   // The run distance so far, in units of 40 points.
   EXPECT_GE(-late.stripX / 40, 400.0f);
 }
+
+TEST(RunScenario, EscQuitsToTheMenuWhoseStartButtonRunsAgain) {
+  TempDir dir;
+  std::string script = dir.file("script.txt");
+  // The start button sits at 0.12 of the window height from the bottom.
+  std::ofstream(script) << "400 back\n420 down 640 634\n421 up 640 634\n";
+  std::vector<std::string> args = {"--headless", "--data", dir.file("data"), "--window", "1280x720", "--run", "1",
+                                   "--frames", "480", "--script", script};
+  for (int frame : {399, 410, 480}) {
+    args.push_back("--dump-tree");
+    args.push_back(std::to_string(frame) + ":" + dir.file("t" + std::to_string(frame) + ".json"));
+  }
+  RunResult run = runQuenz(args, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto visibleOf = [&](int frame, const char* name) {
+    Json tree = Json::parse(readFile(dir.file("t" + std::to_string(frame) + ".json")));
+    const Json* node = findNode(tree, [&](const Json& n) { return n["name"] == name; });
+    return node && (*node)["visible"].get<bool>();
+  };
+  EXPECT_TRUE(visibleOf(399, "gameBoard"));
+  EXPECT_FALSE(visibleOf(399, "startButton"));
+  EXPECT_FALSE(visibleOf(410, "gameBoard"));
+  EXPECT_TRUE(visibleOf(410, "startButton"));
+  EXPECT_TRUE(visibleOf(480, "gameBoard"));
+  // The new run starts again at the strip's start.
+  RunView again = viewOf(dir.file("t480.json"));
+  EXPECT_GT(again.stripX, -500.0f);
+  EXPECT_LT(again.stripX, 0.0f);
+}

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/runtime/TouchDispatcher.h"
+#include "game/actors/BasAnimSprite.h"
+#include "engine/scene/SpriteBatch.h"
 #include "game/shell/AppDelegate.h"
+#include "game/shell/AutoPlayer.h"
 #include "game/shell/GameRunMgr.h"
 #include "game/world/GameGenerator.h"
 #include "tests/game/shell/BoardFixture.h"
@@ -238,5 +241,28 @@ TEST_F(GameBoardTest, BackgroundPausesARunAndATouchResumesIt) {
   board->quitGame();
   app.applicationDidEnterBackground();
   app.applicationWillEnterForeground();
+  EXPECT_FALSE(board->isPaused());
+}
+
+TEST_F(GameBoardTest, AutoPlayerSeesObstaclesJustAheadAndResumesAPausedRun) {
+  GameBoard* board = startRun();
+  auto* player = AutoPlayer::create(board);
+  board->addChild(player);
+  stage::Rect hero = board->getHero()->getCollRect();
+  struct Case {
+    float ahead;
+    int z;
+    bool obstacle;
+  } cases[] = {{50, 100, true}, {150, 500, true}, {50, 99, false}, {50, 501, false}, {300, 100, false}, {-200, 100, false}};
+  for (const Case& c : cases) {
+    BasAnimSprite* actor = BasAnimSprite::create("anim1", "role1_run1.png");
+    actor->setAnchorPoint({0, 0});
+    actor->setPosition(hero.maxX() + c.ahead, hero.minY());
+    board->getRoleBatch()->addChild(actor, c.z);
+    EXPECT_EQ(player->isObstacleAhead(), c.obstacle) << c.ahead << " z " << c.z;
+    actor->removeFromParent(true);
+  }
+  board->pauseGame(true);
+  steps(1);
   EXPECT_FALSE(board->isPaused());
 }
