@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/scene/SpriteBatch.h"
 #include "game/actors/BasAnimSprite.h"
 #include "game/actors/BurstAnims.h"
 #include "game/services/SoundMgr.h"
@@ -14,32 +15,13 @@ void AttackNpcMoveRole::setNpcName(int name) {
 
 void AttackNpcMoveRole::setInitPos(stage::Vec2 p, const stage::Rect& groundRect) {
   float lift = isFlyer() ? 10.0f + static_cast<float>(lrand48() % 200) : 0.0f;
-  showMovingAnim(p.x, lift, groundRect);
+  showMovingAnim({p.x, groundRect.maxY() + movingHeight() / 2 + lift}, batchNode, 100);
   initPos = getPos();
 }
 
 void AttackNpcMoveRole::update(float dt) {
   BasNpcMoveRole::update(dt);
-  if (isValid() && isFlyer()) bob(dt);
-}
-
-void AttackNpcMoveRole::bob(float dt) {
-  stage::Vec2 p = getPos();
-  if (bobTimer > 0) {
-    if (bobTimer >= 1) {
-      bobTimer = -0.05f;
-      return;
-    }
-    bobTimer += dt;
-    setPos({p.x, p.y + 1});
-  } else {
-    if (bobTimer <= -1) {
-      bobTimer = 0.01f;
-      return;
-    }
-    bobTimer -= dt;
-    setPos({p.x, p.y - 1});
-  }
+  if (isValid() && isFlyer()) bobStep(dt, bobTimer, 1);
 }
 
 bool AttackNpcMoveRole::getHurt(int damage) {

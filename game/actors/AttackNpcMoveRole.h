@@ -24,7 +24,6 @@ class AttackNpcMoveRole : public BasNpcMoveRole, public stage::Node {
 
  private:
   bool isFlyer() const { return npcName == 2; }
-  void bob(float dt);
   void blowUp(bool withPole);
   void onDieFinished(stage::Node* sender, void* data);
 

@@ -34,13 +34,36 @@ bool BasNpcMoveRole::addRoleAnim(int status, const std::string& name) {
   return true;
 }
 
-void BasNpcMoveRole::showMovingAnim(float x, float yAboveGround, const stage::Rect& groundRect) {
+float BasNpcMoveRole::movingHeight() {
+  auto it = anims.find(3);
+  return it == anims.end() ? 0.0f : it->second->getContentSize().height;
+}
+
+void BasNpcMoveRole::bobStep(float dt, float& timer, float pixels) {
+  stage::Vec2 p = getPos();
+  if (timer > 0) {
+    if (timer >= 1) {
+      timer = -0.05f;
+      return;
+    }
+    timer += dt;
+    setPos({p.x, p.y + pixels});
+  } else {
+    if (timer <= -1) {
+      timer = 0.01f;
+      return;
+    }
+    timer -= dt;
+    setPos({p.x, p.y - pixels});
+  }
+}
+
+void BasNpcMoveRole::showMovingAnim(stage::Vec2 p, stage::Node* parent, int z) {
   if (currentAnim) currentAnim->removeFromParent(false);
   currentAnim = getRoleAnimSprite(3);
   if (!currentAnim) return;
-  float y = groundRect.maxY() + currentAnim->getContentSize().height / 2 + yAboveGround;
-  if (batchNode) batchNode->addChild(currentAnim, 100);
-  currentAnim->setPosition(x, y);
+  if (parent) parent->addChild(currentAnim, z);
+  currentAnim->setPosition(p);
   currentAnim->playInLoop(-1);
   delete moveCtrl;
   moveCtrl = new MapElemMoveController(this);

@@ -40,9 +40,13 @@ class BasNpcMoveRole : public BasMapMoveRole, public BasRoleAttr {
  protected:
   // Registers (and retains) the animation of name for status; false when it is unknown.
   bool addRoleAnim(int status, const std::string& name);
-  // Hangs the moving animation in the batch at z 100 around (x, y), loops it,
+  // Puts the moving animation into parent at z with its centre at p, loops it,
   // creates the controller (type 0, run speed) and takes the halved rectangles.
-  void showMovingAnim(float x, float yAboveGround, const stage::Rect& groundRect);
+  void showMovingAnim(stage::Vec2 p, stage::Node* parent, int z);
+  // The content height of the moving animation (0 without one).
+  float movingHeight();
+  // One frame of the slow bob: about a second down, then up, pixels a frame.
+  void bobStep(float dt, float& timer, float pixels);
   // Takes anim's box as the collision rectangle, height scaled by heightRate.
   void takeCollRect(BasAnimSprite* anim, float widthRate, float heightRate);
   void stopMoving();

@@ -18,6 +18,11 @@
 #include "engine/scene/SpriteBatch.h"
 #include "game/actors/AttackNpcMoveRole.h"
 #include "game/actors/BasAnimSprite.h"
+#include "game/actors/Boss1NpcMoveRole.h"
+#include "game/actors/Boss2NpcMoveRole.h"
+#include "game/actors/Boss3NpcMoveRole.h"
+#include "game/actors/Boss4NpcMoveRole.h"
+#include "game/actors/Boss5NpcMoveRole.h"
 #include "game/actors/BurstAnims.h"
 #include "game/actors/MapDropSprite.h"
 #include "game/actors/NormalNpcMoveRole.h"
@@ -173,6 +178,9 @@ MapNpcMgr* MapNpcMgr::getInstance() {
 void MapNpcMgr::clearAll() {
   releaseAll(normalNpcs);
   releaseAll(attackNpcs);
+  releaseAll(bossNpcs);
+  removeAll(leanBossFires);
+  removeAll(lineBossFires);
   releaseAll(rollSprites);
   removeAll(skillFloats);
   removeAll(goldSprites);
@@ -237,6 +245,29 @@ void MapNpcMgr::addRollNpcToMap(BasTiledMap* map, int type) {
   roll->setRollAnim(anim);
   roll->setRollPos({x, y});
   rollSprites.insert(roll);
+}
+
+static BossNpcMoveRole* createBoss(int type) {
+  switch (type) {
+    case 1: return new Boss1NpcMoveRole();
+    case 2: return new Boss2NpcMoveRole();
+    case 3: return new Boss3NpcMoveRole();
+    case 4: return new Boss4NpcMoveRole();
+    case 5: return new Boss5NpcMoveRole();
+    default: return nullptr;
+  }
+}
+
+void MapNpcMgr::addBossToMap(int type, BasTiledMap* map) {
+  if (!map || !bossNpcs.empty()) return;
+  BossNpcMoveRole* boss = createBoss(type);
+  if (!boss) return;
+  MapPlace place = placeOf(map);
+  boss->setGameBoard(boardLink);
+  boss->setNpcName(1);
+  boss->setInitPos({place.mapX + place.mapW, place.ground.minY()}, place.ground);
+  boss->start();
+  bossNpcs.insert(boss);
 }
 
 void MapNpcMgr::addFloat(int type, const std::string& frame, const stage::Rect& groundRect, BasTiledMap* map) {
@@ -309,6 +340,7 @@ void MapNpcMgr::update(float dt) {
   // Enemies are nodes too: step them as enemies, not through the node's update.
   for (BasNpcMoveRole* enemy : normalNpcs) enemy->update(dt);
   for (BasNpcMoveRole* enemy : attackNpcs) enemy->update(dt);
+  for (BasNpcMoveRole* boss : bossNpcs) boss->update(dt);
   for (RollMoveSprite* roll : rollSprites) roll->updateMe(dt);
   if (!dropDefs.empty()) stepDropZones(dt);
   if (!dropSprites.empty()) stepDropSprites(dt);
@@ -359,6 +391,7 @@ void MapNpcMgr::checkValidWithMap() {
   float leftX = previous->getMapPos().x;
   sweepEnemies(normalNpcs, leftX);
   sweepEnemies(attackNpcs, leftX);
+  sweepEnemies(bossNpcs, leftX);
   removePassed(skillFloats, leftX);
   removePassed(goldSprites, leftX);
   removePassed(dropSprites, leftX);
@@ -478,8 +511,44 @@ void MapNpcMgr::checkWithMainRoleAllTime(const stage::Rect& heroRect) {
     boardLink->setRoleMapRate(centreOf(heroRect));
     return;
   }
+  for (BossNpcMoveRole* boss : bossNpcs) {
+    if (!boss->isValid() || !boss->getCollRect().intersectsRect(heroRect)) continue;
+    boardLink->getHurt(1, 10);
+    boardLink->startLeftUnderAttack();
+    return;
+  }
+  if (hitByBossFire(leanBossFires, heroRect) || hitByBossFire(lineBossFires, heroRect)) return;
   std::vector<BasAnimSprite*> darts(dartSprites.begin(), dartSprites.end());
   for (BasAnimSprite* dart : darts) execRole2Skill(dart->boundingBox());
+}
+
+bool MapNpcMgr::hitByBossFire(std::set<BasAnimSprite*>& shots, const stage::Rect& heroRect) {
+  for (BasAnimSprite* shot : shots) {
+    if (!shot->boundingBox().intersectsRect(heroRect)) continue;
+    shots.erase(shot);
+    stage::Vec2 p = shot->getPosition();
+    std::string name = shot->getAnimName();
+    shot->removeFromParent(true);
+    showBossFireBlast(p, name);
+    if (!boardLink->isInIronSkin()) {
+      boardLink->getHurt(1, 10);
+      boardLink->startMidUnderAttack();
+    }
+    return true;
+  }
+  return false;
+}
+
+void MapNpcMgr::showBossFireBlast(stage::Vec2 p, const std::string& animName) {
+  stage::Node* layer = boardLink ? boardLink->getMapNode() : nullptr;
+  bool fire = animName == "bossfire";
+  BasAnimSprite* blast = BurstAnims::createAnim(fire ? "bossflare" : "attackanim1blow", "MapNpcMgr::showBossFireBlast");
+  if (!blast || !layer) return;
+  blast->setScale(fire ? 2.0f : 1.0f);
+  layer->addChild(blast, 100);
+  blast->setPosition(p);
+  blast->setAutoRemove(true);
+  blast->playInLoop(1);
 }
 
 stage::Rect MapNpcMgr::dropGround() {
@@ -582,6 +651,39 @@ void MapNpcMgr::execRole4Skill(stage::Vec2) {
   for (RollMoveSprite* roll : rollSprites) {
     if (roll->isValid()) roll->setToSleep();
   }
+}
+
+// ----------------------------------------------------------------------
+// Boss shots
+
+void MapNpcMgr::addBossFire(std::set<BasAnimSprite*>& shots, BasAnimSprite* sprite, stage::FiniteTimeAction* action,
+                            void (MapNpcMgr::*finished)(stage::Node*, void*)) {
+  if (!sprite || !action) return;
+  shots.insert(sprite);
+  sprite->playInLoop(-1);
+  sprite->runAction(stage::Sequence::create(action, stage::CallFunc::create(stage::Callback(this, finished))));
+}
+
+void MapNpcMgr::addLineBossFire(BasAnimSprite* sprite, stage::FiniteTimeAction* action) {
+  addBossFire(lineBossFires, sprite, action, &MapNpcMgr::onLineBossFireFinished);
+}
+
+void MapNpcMgr::addLeanBossFire(BasAnimSprite* sprite, stage::FiniteTimeAction* action) {
+  addBossFire(leanBossFires, sprite, action, &MapNpcMgr::onLeanBossFireFinished);
+}
+
+void MapNpcMgr::onLineBossFireFinished(stage::Node* node, void*) {
+  lineBossFires.erase(static_cast<BasAnimSprite*>(node));
+  node->removeFromParent(true);
+}
+
+void MapNpcMgr::onLeanBossFireFinished(stage::Node* node, void*) {
+  auto* shot = static_cast<BasAnimSprite*>(node);
+  leanBossFires.erase(shot);
+  stage::Vec2 p = shot->getPosition();
+  std::string name = shot->getAnimName();
+  shot->removeFromParent(true);
+  showBossFireBlast(p, name);
 }
 
 // ======================================================================

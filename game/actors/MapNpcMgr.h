@@ -21,6 +21,7 @@
 #include "game/actors/GameGoal.h"
 
 class AttackNpcMoveRole;
+class BossNpcMoveRole;
 class BasAnimSprite;
 class BasTiledMap;
 class GameBoard;
@@ -31,6 +32,7 @@ class RunBoardLink;
 class SkillFloatSprite;
 
 namespace stage {
+class FiniteTimeAction;
 class SpriteBatch;
 }
 
@@ -62,7 +64,8 @@ class MapNpcMgr : public stage::Node {
   void addAttackNpcToMap(BasTiledMap* map, int count, int npcName);
   // Types 1-4: saw, full saw (150-299 higher), fireball, high fireball; 1200 ahead of the hero.
   void addRollNpcToMap(BasTiledMap* map, int type);
-  void addBossToMap(int type, BasTiledMap* map) {}
+  // Boss 1-5 at the map's right end; nothing while a boss exists or for other types.
+  void addBossToMap(int type, BasTiledMap* map);
   // One of eight coin layouts, drawn at random whatever pattern says (-1 draws twice).
   void addGoldToMap(BasTiledMap* map, int pattern);
   void addHpToMap(int id, const stage::Rect& groundRect, BasTiledMap* map);
@@ -98,6 +101,10 @@ class MapNpcMgr : public stage::Node {
   // Freezes every enemy and roll sprite.
   void execRole4Skill(stage::Vec2 p);
 
+  // ---- Boss shots: a line shot vanishes at its end, a lean one bursts
+  void addLineBossFire(BasAnimSprite* sprite, stage::FiniteTimeAction* action);
+  void addLeanBossFire(BasAnimSprite* sprite, stage::FiniteTimeAction* action);
+
   // ---- 6. Gold and statistics
   void addNormalGold(stage::Vec2 p);
   void addNormal10Gold(stage::Vec2 p);
@@ -126,6 +133,9 @@ class MapNpcMgr : public stage::Node {
   // ---- Read by tests and the bot
   const std::set<NormalNpcMoveRole*>& getNormalNpcs() const { return normalNpcs; }
   const std::set<AttackNpcMoveRole*>& getAttackNpcs() const { return attackNpcs; }
+  const std::set<BossNpcMoveRole*>& getBossNpcs() const { return bossNpcs; }
+  const std::set<BasAnimSprite*>& getLeanBossFires() const { return leanBossFires; }
+  const std::set<BasAnimSprite*>& getLineBossFires() const { return lineBossFires; }
   const std::set<RollMoveSprite*>& getRollSprites() const { return rollSprites; }
   const std::set<SkillFloatSprite*>& getSkillFloats() const { return skillFloats; }
   const std::set<BasAnimSprite*>& getGoldSprites() const { return goldSprites; }
@@ -136,6 +146,8 @@ class MapNpcMgr : public stage::Node {
   void onAddNodeShowFinished(stage::Node* node, void* data);
   void onSkillEffectFinished(stage::Node* node, void* data);
   void onMoveRoleAttackNpcFinished(stage::Node* node, void* data);
+  void onLineBossFireFinished(stage::Node* node, void* data);
+  void onLeanBossFireFinished(stage::Node* node, void* data);
 
  private:
   MapNpcMgr() = default;
@@ -148,15 +160,24 @@ class MapNpcMgr : public stage::Node {
   void knockBack(const stage::Rect& heroRect, const stage::Rect& enemyRect);
   void showGoldPopup(const std::string& picture, stage::Vec2 p, float delay, bool combo);
   stage::Rect dropGround();
+  // Takes the first shot met by heroRect from shots; true when there was one.
+  bool hitByBossFire(std::set<BasAnimSprite*>& shots, const stage::Rect& heroRect);
+  void addBossFire(std::set<BasAnimSprite*>& shots, BasAnimSprite* sprite, stage::FiniteTimeAction* action,
+                   void (MapNpcMgr::*finished)(stage::Node*, void*));
+  // The blast of a shot that was at p: a big flare for "bossfire", a blow otherwise.
+  void showBossFireBlast(stage::Vec2 p, const std::string& animName);
 
   std::set<NormalNpcMoveRole*> normalNpcs;
   std::set<AttackNpcMoveRole*> attackNpcs;
+  std::set<BossNpcMoveRole*> bossNpcs;
   std::set<RollMoveSprite*> rollSprites;
   std::set<SkillFloatSprite*> skillFloats;
   std::set<BasAnimSprite*> goldSprites;
   std::set<BasAnimSprite*> dartSprites;
   std::set<MapDropSprite*> dropSprites;
   std::list<DropZone> dropDefs;
+  std::set<BasAnimSprite*> leanBossFires;
+  std::set<BasAnimSprite*> lineBossFires;
   GameBoard* gameBoard = nullptr;
   RunBoardLink* boardLink = nullptr;
   stage::SpriteBatch* npcBatch = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/scene/SpriteBatch.h"
 #include "game/actors/BasAnimSprite.h"
 #include "game/actors/BurstAnims.h"
 #include "game/services/SoundMgr.h"
@@ -23,7 +24,7 @@ void NormalNpcMoveRole::setNpcName(int name) {
 
 void NormalNpcMoveRole::setInitPos(stage::Vec2 p, const stage::Rect& groundRect) {
   float lift = isFlyer() ? 10.0f + static_cast<float>(lrand48() % 100) : 0.0f;
-  showMovingAnim(p.x, lift, groundRect);
+  showMovingAnim({p.x, groundRect.maxY() + movingHeight() / 2 + lift}, batchNode, 100);
   initPos = getPos();
 }
 

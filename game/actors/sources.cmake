@@ -6,6 +6,12 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BasNpcMoveRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BigGodEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BigWheelEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Boss1NpcMoveRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Boss2NpcMoveRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Boss3NpcMoveRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Boss4NpcMoveRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Boss5NpcMoveRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BossNpcMoveRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BurstAnims.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EatGoldEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapDropSprite.cpp

@@ -17,7 +17,10 @@
 #include "game/actors/AttackNpcMoveRole.h"
 #include "engine/content/Sprites.h"
 #include "game/actors/BasAnimSprite.h"
+#include "engine/actions/MoveBy.h"
 #include "game/actors/BigGodEffect.h"
+#include "game/actors/BossNpcMoveRole.h"
+#include "game/actors/BurstAnims.h"
 #include "game/actors/BigWheelEffect.h"
 #include "game/actors/EatGoldEffect.h"
 #include "game/actors/MapDropSprite.h"
@@ -484,6 +487,88 @@ TEST_F(MapNpcMgrTest, DashEffectsAreBuiltFromTheirPicturesAndFollowTheHero) {
   sparkle->setNewPos({60, 70});
   EXPECT_EQ(sparkle->getPosition(), stage::Vec2(60, 70));
   EXPECT_EQ(sparkle->getChildrenCount(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+class BossTest : public MapNpcMgrTest {
+ protected:
+  BossNpcMoveRole* addBoss(int type) {
+    mgr_->addBossToMap(type, map_.get());
+    return mgr_->getBossNpcs().empty() ? nullptr : *mgr_->getBossNpcs().begin();
+  }
+  // Scrolls the camera so that the screen's right edge passes the boss.
+  void reachBoss(BossNpcMoveRole* boss) { mapNode_->setPositionX(-boss->getPos().x); }
+  // Steps until the boss leaves (at most limit frames), counting the shots seen.
+  int fight(BossNpcMoveRole* boss, int limit, size_t& shotsSeen) {
+    int n = 0;
+    std::set<BasAnimSprite*> seen;
+    while (boss->isValid() && n < limit) {
+      mgr_->update(1.0f / 60);
+      stage::Director::shared().stepLogic();
+      for (BasAnimSprite* shot : mgr_->getLeanBossFires()) seen.insert(shot);
+      for (BasAnimSprite* shot : mgr_->getLineBossFires()) seen.insert(shot);
+      ++n;
+    }
+    shotsSeen = seen.size();
+    return n;
+  }
+};
+
+TEST_F(BossTest, ABossWaitsForTheScreenEdgeThenAttacksFiveTimesAndLeaves) {
+  struct Case {
+    int type;
+    bool shoots;
+  };
+  for (Case c : {Case{1, false}, Case{2, true}, Case{4, true}, Case{5, true}}) {
+    mgr_->clearAll();
+    mapNode_->setPositionX(0);
+    srand48(c.type);
+    mgr_->addNormalNpcToMap(map_.get(), 2, 1);
+    BossNpcMoveRole* boss = addBoss(c.type);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(addBoss(3), boss) << "a second boss is never added";
+    for (int i = 0; i < 30; ++i) mgr_->update(1.0f / 60);
+    EXPECT_FALSE(boss->isEngaged()) << "boss " << c.type << " waits off screen";
+    EXPECT_FALSE(mgr_->isInBossMode());
+
+    reachBoss(boss);
+    mgr_->update(1.0f / 60);
+    EXPECT_TRUE(boss->isEngaged());
+    EXPECT_TRUE(mgr_->isInBossMode());
+    for (NormalNpcMoveRole* enemy : mgr_->getNormalNpcs()) EXPECT_FALSE(enemy->isValid()) << "cleared for the fight";
+
+    size_t before = effectCount(27);
+    size_t shots = 0;
+    int frames = fight(boss, 60 * 40, shots);
+    EXPECT_LT(frames, 60 * 40) << "boss " << c.type << " ends its fight";
+    EXPECT_EQ(effectCount(27) - before, 5u) << "boss " << c.type;
+    EXPECT_FALSE(mgr_->isInBossMode());
+    EXPECT_EQ(shots > 0, c.shoots) << "boss " << c.type;
+    float x = boss->getPos().x;
+    mgr_->update(1.0f / 60);
+    EXPECT_LT(boss->getPos().x, x) << "it leaves to the left";
+  }
+}
+
+TEST_F(BossTest, BossShotsSpareAnIronSkinnedHeroButItsBodyHurts) {
+  BossNpcMoveRole* boss = addBoss(2);
+  ASSERT_NE(boss, nullptr);
+  BasAnimSprite* shot = BurstAnims::createAnim("bossfire", "test");
+  ASSERT_NE(shot, nullptr);
+  mapNode_->addChild(shot, 499);
+  shot->setPosition(100, 300);
+  mgr_->addLeanBossFire(shot, stage::MoveBy::create(1, {-400, -200}));
+  link_.ironSkin = true;
+  stage::Rect atShot(90, 290, 20, 20);
+  mgr_->checkWithMainRoleAllTime(atShot);
+  EXPECT_TRUE(mgr_->getLeanBossFires().empty()) << "the shot bursts";
+  EXPECT_TRUE(link_.hurts.empty());
+  mgr_->checkWithMainRoleAllTime(boss->getCollRect());
+  EXPECT_EQ(link_.hurts, std::vector<int>{1});
+  EXPECT_EQ(link_.knocks, std::vector<std::string>{"left"});
 }
 
 }  // namespace
