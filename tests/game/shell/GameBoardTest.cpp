@@ -266,3 +266,22 @@ TEST_F(GameBoardTest, AutoPlayerSeesObstaclesJustAheadAndResumesAPausedRun) {
   steps(1);
   EXPECT_FALSE(board->isPaused());
 }
+
+// Outside the band the strip's right end stays at the screen's right edge: the
+// window width in map units, 1280 / (720 / 640) = 1137.8 points; and the strip
+// never scrolls right of its start.
+TEST_F(GameBoardTest, CameraNeverScrollsPastEitherEndOfTheStrip) {
+  GameBoard* board = startRun();
+  float viewWidth = kWidth / board->getBoardScale();
+  board->getMapNode()->setPosition(-800, 0);
+  board->updateObserverPostion(1.0f / 60, {1800, 200});
+  EXPECT_NEAR(board->getMapNode()->getPositionX(), viewWidth - 1920, 0.01f);
+  // A hero left of the screen slows the camera by 10 a frame until it turns back, up to x = 0.
+  board->getMapNode()->setPosition(-100, 0);
+  for (int i = 0; i < 120; ++i) {
+    board->updateObserverPostion(1.0f / 60, {-100, 200});
+    ASSERT_LE(board->getMapNode()->getPositionX(), 0) << i;
+  }
+  EXPECT_FLOAT_EQ(board->getMapNode()->getPositionX(), 0);
+  EXPECT_LT(board->getScrollSpeed().x, 0);
+}
