@@ -1,6 +1,7 @@
 #include "game/world/RunSpriteRole.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/actions/CallFunc.h"
@@ -19,6 +20,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/actors/BasAnimSprite.h"
+#include "game/actors/BigGodEffect.h"
+#include "game/actors/BigWheelEffect.h"
+#include "game/actors/EatGoldEffect.h"
 #include "game/actors/MapNpcMgr.h"
 #include "game/progress/GateMgr.h"
 #include "game/resources/UiResMgr.h"
@@ -32,6 +36,8 @@ using Status = GameCoreStatus::RoleStatus;
 
 // Tag of the knock-back spin on the proxy.
 constexpr int kSpinTag = 3601;
+// Tag of role 2's skill animation on the proxy.
+constexpr int kRole2SkillTag = 3602;
 // Sound effect of a jump.
 constexpr int kJumpSound = 17;
 // Tags of the dash effects in the map node (the skill types).
@@ -43,6 +49,10 @@ constexpr int kIceBound = 128;
 constexpr int kSmashSound = 16;
 // The magnet's bit in the board's game status.
 constexpr int kMagnet = 4;
+// The dash effects' z-order in the map node.
+constexpr int kDashZOrder = 501;
+// Sound effects of the role skills of roles 2, 3 and 4.
+constexpr int kRoleSkillSounds[] = {0, 0, 23, 24, 25};
 
 // Frames since the last trail sprite, shared by every hero.
 int trailFrameCounter = 0;
@@ -259,6 +269,9 @@ void RunSpriteRole::setRealRunSpeed(float speedX) {
 
 stage::Rect RunSpriteRole::getCollRect() {
   stage::Vec2 p = getRolePos();
+  if (isInBigWheelStatus() || isInBigGodStatus()) {
+    return stage::Rect(p.x - dashSize.width / 2, p.y - dashSize.height / 2, dashSize.width, dashSize.height);
+  }
   collRect.origin = stage::Vec2(p.x - halfSize.width, p.y - halfSize.height);
   collRect.size = animSize;
   return collRect;
@@ -347,6 +360,147 @@ void RunSpriteRole::removeDashEffect(int tag) {
   if (mapNode) mapNode->removeChildByTag(tag, true);
 }
 
+void RunSpriteRole::afterSeconds(float seconds, void (RunSpriteRole::*finish)(stage::Node*, void*)) {
+  proxy->runAction(stage::Sequence::create(stage::Delay::create(seconds),
+                                           stage::CallFunc::create(stage::Callback(this, finish))));
+}
+
+void RunSpriteRole::startEatGold(float seconds, const stage::Rect& ground) {
+  removeSkillSprite();
+  skillGround = ground;
+  skillType = kEatGold;
+  setRoleStatus(Status::RoleSkill);
+  moveCtrl.setMoveType(BasMoveController::MoveHorizontal);
+  moveCtrl.setSpeed(stage::Vec2(runSpeed.x * 10, runSpeed.y));
+  stage::Vec2 before = getRolePos();
+  float mapX = mapNode ? std::fabs(mapNode->getPositionX()) : 0;
+  proxy->setPosition(mapX + 600, ground.maxY() + 300);
+  afterSeconds(seconds, &RunSpriteRole::onEatGoldFinished);
+  EatGoldEffect* effect = EatGoldEffect::create();
+  if (effect && mapNode) {
+    mapNode->addChild(effect, kDashZOrder, kEatGold);
+    effect->setInitPos(mapNode->getPosition(), getRolePos());
+  }
+  tellBoardRoleMapRate(before);
+  tellBoardQuickMoveStarted();
+  MapNpcMgr::getInstance()->addRushTime(static_cast<int>(seconds));
+}
+
+// The hero falls on with the dash's horizontal speed until it lands.
+void RunSpriteRole::onEatGoldFinished(stage::Node*, void*) {
+  startDrop();
+  moveCtrl.setMoveType(BasMoveController::MoveBallistic);
+  skillType = kNoSkill;
+  removeDashEffect(kEatGold);
+  tellBoardQuickMoveEnded();
+}
+
+void RunSpriteRole::startBigGod(float seconds, const stage::Rect& ground) {
+  removeSkillSprite();
+  BigGodEffect* effect = BigGodEffect::create();
+  startBigDash(kBigGod, effect, effect ? effect->getGodSize() : stage::Size(), seconds, ground);
+}
+
+void RunSpriteRole::startBigWheel(float seconds, const stage::Rect& ground) {
+  removeSkillSprite();
+  BigWheelEffect* effect = BigWheelEffect::create();
+  startBigDash(kBigWheel, effect, effect ? effect->getWheelSize() : stage::Size(), seconds, ground);
+}
+
+// effect is a BigGodEffect or a BigWheelEffect (null when its pictures are missing).
+void RunSpriteRole::startBigDash(int type, stage::Node* effect, stage::Size size, float seconds,
+                                 const stage::Rect& ground) {
+  dashSize = size;
+  skillGround = ground;
+  skillType = type;
+  setRoleStatus(Status::RoleSkill);
+  moveCtrl.setMoveType(BasMoveController::MoveHorizontal);
+  moveCtrl.setSpeed(stage::Vec2(2 * runSpeed.x, runSpeed.y));
+  proxy->setPositionY(ground.maxY() + size.height / 2);
+  afterSeconds(seconds, &RunSpriteRole::onBigDashFinished);
+  if (effect && mapNode) {
+    mapNode->addChild(effect, kDashZOrder, type);
+    if (type == kBigGod) {
+      static_cast<BigGodEffect*>(effect)->setInitPos(mapNode->getPosition(), getRolePos());
+    } else {
+      static_cast<BigWheelEffect*>(effect)->setInitPos(mapNode->getPosition(), getRolePos());
+    }
+  }
+  tellBoardRoleMapRate(getRolePos());
+}
+
+void RunSpriteRole::onBigDashFinished(stage::Node*, void*) {
+  int type = skillType;
+  startDrop();
+  moveCtrl.setMoveType(BasMoveController::MoveBallistic);
+  moveCtrl.setSpeed(stage::Vec2(runSpeed.x, moveCtrl.getSpeed().y));
+  skillType = kNoSkill;
+  removeDashEffect(type);
+}
+
+void RunSpriteRole::startRoleSkill() {
+  if (roleIndex < 2 || roleIndex > 4) return;
+  SoundMgr::getInstance()->playEffect(kRoleSkillSounds[roleIndex]);
+  if (roleIndex == 2) {
+    BasAnimSprite* skill = UiResMgr::getInstance()->getAnimSpriteByName("role2_skill");
+    if (!skill) return;
+    const stage::Size& proxySize = proxy->getContentSize();
+    skill->setPosition(proxySize.width / 2, proxySize.height / 2);
+    skill->setAutoRemove(true);
+    skill->setTag(kRole2SkillTag);
+    proxy->addChild(skill, 1);
+    skill->playInLoop(1);
+    proxy->runAction(stage::Sequence::create(
+        stage::Delay::create(0.25f), stage::CallFunc::create(stage::Callback(this, &RunSpriteRole::onRole2SkillHit))));
+    return;
+  }
+  startRoleAttack();
+}
+
+// Role 2's strike: everything in a column one and a half skill widths wide around the hero.
+void RunSpriteRole::onRole2SkillHit(stage::Node*, void*) {
+  stage::Node* skill = proxy->getChildByTag(kRole2SkillTag);
+  float w = skill ? skill->getContentSize().width : 0;
+  MapNpcMgr::getInstance()->execRole2Skill(stage::Rect(getRolePos().x - 0.75f * w, 0, 1.5f * w, 640));
+}
+
+// Roles 3 and 4 stop to attack; the skill fires when the attack (role 3) or
+// the skill animation on it (role 4) has played.
+void RunSpriteRole::startRoleAttack() {
+  auto attack = roleAnims.find(Status::RoleSkillAttack);
+  if (attack == roleAnims.end()) return;
+  setRoleStatus(Status::RoleSkillAttack);
+  moveCtrl.setRunning(false);
+  BasAnimSprite* skill = roleIndex == 4 ? UiResMgr::getInstance()->getAnimSpriteByName("role4_skill") : nullptr;
+  if (!skill) {
+    attack->second->setAnimFinishCB(this, &RunSpriteRole::onRoleAttackFinished);
+    return;
+  }
+  skill->setAnchorPoint(stage::Vec2(0.5f, 0));
+  skill->setPosition(attack->second->getContentSize().width / 2, -10);
+  skill->setAnimFinishCB(this, &RunSpriteRole::onRoleAttackFinished);
+  attack->second->addChild(skill);
+  skill->playInLoop(1);
+}
+
+void RunSpriteRole::onRoleAttackFinished(stage::Node* sender, void*) {
+  float attackWidth = currAnim ? currAnim->getContentSize().width : 0;
+  if (sender != currAnim) {  // role 4's skill animation goes; it is still reporting, so it lives to the frame's end
+    sender->retain();
+    sender->removeFromParent(true);
+    sender->releaseLater();
+  }
+  setRoleStatus(Status::RoleRun);
+  moveCtrl.setRunning(true);
+  stage::Vec2 p = getRolePos();
+  tellBoardRoleMapRate(p);
+  if (roleIndex == 3) {
+    MapNpcMgr::getInstance()->execRole3Skill(stage::Vec2(p.x + attackWidth / 2, p.y));
+  } else {
+    MapNpcMgr::getInstance()->execRole4Skill(p);
+  }
+}
+
 void RunSpriteRole::startIceBound(float seconds, const stage::Rect& ground) {
   removeSkillSprite();
   skillGround = ground;
@@ -355,9 +509,7 @@ void RunSpriteRole::startIceBound(float seconds, const stage::Rect& ground) {
   moveCtrl.setMoveType(BasMoveController::MoveHorizontal);
   moveCtrl.setSpeed(runSpeed);
   proxy->setPositionY(ground.maxY() + 300);
-  proxy->runAction(stage::Sequence::create(
-      stage::Delay::create(seconds),
-      stage::CallFunc::create(stage::Callback(this, &RunSpriteRole::onIceBoundFinished))));
+  afterSeconds(seconds, &RunSpriteRole::onIceBoundFinished);
 }
 
 void RunSpriteRole::onIceBoundFinished(stage::Node*, void*) {
@@ -447,9 +599,15 @@ void RunSpriteRole::endIronSkin() {
 
 bool RunSpriteRole::isInIronSkin() const { return ironSkin && ironSkin->isVisible(); }
 
-// The dash effects (eat gold, big god, big wheel) follow the hero; they are
-// added with the dashes themselves.
-void RunSpriteRole::followDashEffect() {}
+// The dash effects follow the hero.
+void RunSpriteRole::followDashEffect() {
+  if (!mapNode || roleStatus != Status::RoleSkill) return;
+  stage::Node* effect = mapNode->getChildByTag(skillType);
+  if (!effect) return;
+  if (skillType == kEatGold) static_cast<EatGoldEffect*>(effect)->setNewPos(getRolePos());
+  if (skillType == kBigGod) static_cast<BigGodEffect*>(effect)->setNewPos(getRolePos());
+  if (skillType == kBigWheel) static_cast<BigWheelEffect*>(effect)->setNewPos(getRolePos());
+}
 
 // ---- Trails
 
@@ -509,6 +667,16 @@ void RunSpriteRole::tellBoardRunStatus(bool running) {
 
 void RunSpriteRole::tellBoardQuickMoveEnded() {
   if (gameNode) gameNode->endQuickMove();
+}
+
+// The parallax backgrounds speed up while the eat-gold dash runs.
+void RunSpriteRole::tellBoardQuickMoveStarted() {
+  if (gameNode) gameNode->startQuickMove();
+}
+
+// The camera keeps the hero where it stands on the screen now.
+void RunSpriteRole::tellBoardRoleMapRate(stage::Vec2 p) {
+  if (gameNode) gameNode->setRoleMapRate(p);
 }
 
 // Asks the run manager whether rect meets the ground of the newest map.

@@ -12,6 +12,8 @@
 //   any             hit (startLeft/Right/MidUnderAttack) 36/37, 0.5 s spin, then a random drop
 //   ice bound 54    touch                          smash 55 (0.2 s down and up, sound 16), then 54
 //   ice bound 54/55 its time is up                 a random drop
+//   dash 58         its time is up                 a random drop (eat gold 64, big god 2, big wheel 16)
+//   run 3           role skill (roles 3, 4)        attack 9, standing, then run 3
 // Created by the game board with a count of one (release() destroys it); the
 // proxy, the animations and the trails live in the board's role batch and go
 // with the hero. Main thread only.
@@ -96,7 +98,8 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
 
   // ---- 4. Status queries
   void handleCollRect(const stage::Rect* rect) override {}
-  // The current animation's rectangle around the hero's position.
+  // The current animation's rectangle around the hero's position; the giant's
+  // or the wheel's during those dashes.
   stage::Rect getCollRect() override;
   bool isInRollStatus() override;
   bool isInDropStatus() override;
@@ -122,6 +125,15 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   // Ends a skill in progress (or an ice-bound smash) early: its actions and dash
   // effect go, skill type 1024.
   void removeSkillSprite();
+  // The eat-gold dash: ten times the run speed, 300 above ground, the map
+  // scrolling with the hero, for seconds; then a fall at the dash's speed.
+  void startEatGold(float seconds, const stage::Rect& ground);
+  // The big-god dash: twice the run speed as the giant, for seconds; then a fall.
+  void startBigGod(float seconds, const stage::Rect& ground);
+  // The big-wheel dash: twice the run speed inside the wheel, for seconds; then a fall.
+  void startBigWheel(float seconds, const stage::Rect& ground);
+  // The role's own skill (nothing for role 1), started from the skill button in run status.
+  void startRoleSkill();
   // Flies 300 above ground, smashing down on each touch, for seconds; then falls.
   void startIceBound(float seconds, const stage::Rect& ground);
   // Steering during the eat-gold dash: y moves by 1% of the finger's travel, kept in [300, 600].
@@ -158,6 +170,13 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   void addTrail(stage::Sprite* trail, stage::FiniteTimeAction* effect);
   void onTrailFinished(stage::Node* trail, void* data);
   void removeDashEffect(int tag);
+  void startBigDash(int type, stage::Node* effect, stage::Size size, float seconds, const stage::Rect& ground);
+  void afterSeconds(float seconds, void (RunSpriteRole::*finish)(stage::Node*, void*));
+  void onEatGoldFinished(stage::Node* sender, void* data);
+  void onBigDashFinished(stage::Node* sender, void* data);
+  void onRole2SkillHit(stage::Node* sender, void* data);
+  void onRoleAttackFinished(stage::Node* sender, void* data);
+  void startRoleAttack();
   void startIceBoundSmash();
   void onSmashFinished(stage::Node* sender, void* data);
   void onIceBoundFinished(stage::Node* sender, void* data);
@@ -166,6 +185,8 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   // Calls into the board, the run manager and the NPC manager.
   void tellBoardRunStatus(bool running);
   void tellBoardQuickMoveEnded();
+  void tellBoardQuickMoveStarted();
+  void tellBoardRoleMapRate(stage::Vec2 p);
   bool findGroundUnder(const stage::Rect& rect, const stage::Rect*& ground);
   int boardGameStatus();
   void resetNpcCombo();
@@ -183,6 +204,8 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   int roleIndex;
   int skillType = kNoSkill;
   stage::Rect skillGround;
+  // The giant's or the wheel's size during those dashes.
+  stage::Size dashSize;
   bool collWithMapElem = true;
   std::set<stage::Node*> trailSprites;
   stage::Node* mapNode = nullptr;

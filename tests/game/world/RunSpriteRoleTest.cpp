@@ -406,3 +406,86 @@ TEST_F(HeroTest, IronSkinShowsWhileOn) {
   hero_->startIronSkin();
   EXPECT_TRUE(hero_->isInIronSkin());
 }
+
+TEST_F(HeroTest, EatGoldDashScrollsTheMapWithTheHeroThenFallsAtItsSpeed) {
+  makeHero(1);
+  frames(3);
+  stage::Rect ground = map_->getFirstGround();
+  hero_->startEatGold(1.0f, ground);
+  EXPECT_TRUE(hero_->isInEatGoldStatus());
+  EXPECT_TRUE(hero_->isInSkillStatus());
+  EXPECT_EQ(hero_->getRolePos(), stage::Vec2(600, ground.maxY() + 300));
+  EXPECT_EQ(hero_->getCurrSpeed(), stage::Vec2(4000, 0));
+  ASSERT_NE(mapNode_->getChildByTag(64), nullptr);
+  frames(6);
+  // The map node scrolls left by what the hero moved, so the hero keeps its place on screen.
+  EXPECT_NEAR(mapNode_->getPositionX(), -(hero_->getRolePos().x - 600), 1e-2);
+  EXPECT_EQ(mapNode_->getChildByTag(64)->getPosition(), hero_->getRolePos());
+  hero_->setCurrSpeedDown(0);  // ignored during the dash
+  EXPECT_FLOAT_EQ(hero_->getCurrSpeed().x, 4000);
+  stage::Rect pick = hero_->getGoldAttractCollRect();
+  stage::Rect body = hero_->getCollRect();
+  EXPECT_EQ(pick, stage::Rect(body.origin - stage::Vec2(2 * body.size.width, 2 * body.size.height), {384, 512}));
+
+  frames(60);
+  EXPECT_TRUE(isDrop(hero_->getRoleStatus()));
+  EXPECT_EQ(hero_->getSkillType(), RunSpriteRole::kNoSkill);
+  EXPECT_EQ(mapNode_->getChildByTag(64), nullptr);
+  EXPECT_FLOAT_EQ(hero_->getCurrSpeed().x, 4000);
+}
+
+TEST_F(HeroTest, ADashStartedDuringAnotherEndsTheFirst) {
+  makeHero(2);
+  stage::Rect ground = map_->getFirstGround();
+  hero_->startEatGold(5.0f, ground);
+  hero_->startBigGod(1.0f, ground);
+  EXPECT_EQ(mapNode_->getChildByTag(64), nullptr);
+  ASSERT_NE(mapNode_->getChildByTag(2), nullptr);
+  EXPECT_TRUE(hero_->isInBigGodStatus());
+  EXPECT_FLOAT_EQ(hero_->getCurrSpeed().x, 800);
+  stage::Rect body = hero_->getCollRect();
+  EXPECT_NEAR(body.midX(), hero_->getRolePos().x, 1e-3);
+  EXPECT_NEAR(body.minY(), ground.maxY(), 1e-3);  // the giant stands on the ground
+  EXPECT_GT(body.size.height, 100);
+
+  hero_->startBigWheel(1.0f, ground);
+  EXPECT_EQ(mapNode_->getChildByTag(2), nullptr);
+  EXPECT_TRUE(hero_->isInBigWheelStatus());
+  frames(62);
+  EXPECT_TRUE(isDrop(hero_->getRoleStatus()));
+  EXPECT_EQ(mapNode_->getChildByTag(16), nullptr);
+  EXPECT_FLOAT_EQ(hero_->getCurrSpeed().x, 400);
+  untilRunning();
+  EXPECT_FLOAT_EQ(feet(), groundTop_);
+}
+
+TEST_F(HeroTest, RoleSkillsOfRoles3And4StopToAttackThenRunOn) {
+  for (int role = 1; role <= 4; ++role) {
+    SCOPED_TRACE(role);
+    makeHero(role);
+    frames(2);
+    hero_->startRoleSkill();
+    if (role < 3) {
+      EXPECT_EQ(hero_->getRoleStatus(), 3);
+      EXPECT_TRUE(hero_->getMoveController().isRunning());
+      continue;
+    }
+    EXPECT_EQ(hero_->getRoleStatus(), 9);
+    EXPECT_TRUE(hero_->isInRunStatus());
+    EXPECT_EQ(hero_->getCurrSpeed(), stage::Vec2());
+    int n = 0;
+    while (hero_->getRoleStatus() == 9 && n < 120) {
+      frame();
+      ++n;
+    }
+    EXPECT_LT(n, 60);
+    EXPECT_EQ(hero_->getRoleStatus(), 3);
+    EXPECT_EQ(hero_->getCurrSpeed(), stage::Vec2(400, 0));
+  }
+  size_t skillSounds = 0;
+  for (const auto& call : audio_->callsOf("playEffect")) {
+    skillSounds += call.path.find("effect23") != std::string::npos || call.path.find("effect24") != std::string::npos ||
+                   call.path.find("effect25") != std::string::npos;
+  }
+  EXPECT_EQ(skillSounds, 3u);
+}
