@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/Budget.h"
 #include "bench/Timing.h"
 #include "engine/content/Files.h"
-#include "engine/core/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/platform/Renderer.h"
@@ -114,10 +114,7 @@ BENCHMARK(BM_BusyStep)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicros
 }  // namespace
 
 int main(int argc, char** argv) {
-  stage::Log::setQuiet(true);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (!stepSamples.empty()) bench::reportBudget("busy_step_us", bench::median(stepSamples), "us", 250);
-  return 0;
+  return bench::runThenReport(argc, argv, [] {
+    if (!stepSamples.empty()) bench::reportBudget("busy_step_us", bench::median(stepSamples), "us", 250);
+  });
 }

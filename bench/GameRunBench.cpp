@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/Budget.h"
 #include "bench/Timing.h"
 #include "engine/content/Files.h"
@@ -97,7 +98,7 @@ BENCHMARK(BM_TenMinuteRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  stage::Log::setQuiet(true);
+  stage::Log::setQuiet(true);  // before the set-up below, which logs
   auto renderer = stage::Renderer::createSoftware(1280, 720);
   renderer->makeCurrent();
   stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
@@ -105,14 +106,10 @@ int main(int argc, char** argv) {
   stage::AudioEngine::setShared(std::make_unique<stage::RecordingAudio>());
   director().setWinSize({1280, 720});
   GameDataMgr::getInstance()->loadGameResource();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (!stepSamples.empty()) bench::reportBudget("board_step_us", bench::median(stepSamples), "us", 100);
-  if (!chainSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(chainSamples) / 1000, "ms", 0.5);
-  if (maxMs > 0) {
-    std::printf("step_max_ms: %.3f ms over a ten-minute run of %d scenes\n", maxMs, scenesRun);
-    bench::reportBudget("step_p999_ms", p999Ms, "ms", 2);
-  }
-  return 0;
+  return bench::runThenReport(argc, argv, [] {
+    if (maxMs > 0) std::printf("step_max_ms: %.3f ms over a ten-minute run of %d scenes\n", maxMs, scenesRun);
+    if (!stepSamples.empty()) bench::reportBudget("board_step_us", bench::median(stepSamples), "us", 100);
+    if (!chainSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(chainSamples) / 1000, "ms", 0.5);
+    if (maxMs > 0) bench::reportBudget("step_p999_ms", p999Ms, "ms", 2);
+  });
 }
