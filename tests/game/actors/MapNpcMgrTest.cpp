@@ -572,3 +572,27 @@ TEST_F(BossTest, BossShotsSpareAnIronSkinnedHeroButItsBodyHurts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapNpcMgrTest, AFlyersDeathHangsFromItsTopEdgeAWalkersStandsOnItsBottom) {
+  for (int name : {1, 2}) {
+    mgr_->clearAll();
+    srand48(name);
+    mgr_->addNormalNpcToMap(map_.get(), 1, name);
+    NormalNpcMoveRole* enemy = *mgr_->getNormalNpcs().begin();
+    stage::Rect alive = enemy->getCurrentAnim()->boundingBox();
+    enemy->getHurt(1000);
+    ASSERT_NE(enemy->getCurrentAnim(), nullptr);
+    stage::Rect dying = enemy->getCurrentAnim()->boundingBox();
+    if (name == 1) {
+      EXPECT_NEAR(dying.minY(), alive.minY(), 0.01f) << "walker";
+    } else {
+      EXPECT_NEAR(dying.maxY(), alive.maxY(), 0.01f) << "flyer";
+    }
+    EXPECT_FALSE(enemy->isValid());
+    EXPECT_FALSE(enemy->isDie());
+  }
+}
+
+}  // namespace
