@@ -29,6 +29,7 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScrollViewDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasScrollArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextScrollArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FSizeScrollWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashMessageWidget.cpp

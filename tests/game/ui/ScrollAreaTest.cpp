@@ -7,10 +7,12 @@
 #include "engine/scene/ScrollView.h"
 #include "game/ui/BasButton.h"
 #include "game/ui/BasScrollArea.h"
+#include "game/ui/FSizeNodeDelegate.h"
 #include "game/ui/NullFrame.h"
 #include "game/ui/ScrollBar.h"
 #include "game/ui/ScrollViewDelegate.h"
 #include "game/ui/VScrollImageSkin.h"
+#include "game/ui/VerScrollWidget.h"
 #include "tests/game/ui/WidgetFixture.h"
 
 using uilib::BasScrollArea;
@@ -147,4 +149,38 @@ TEST_F(ScrollAreaTest, DragOverAnItemKeepsItFromClicking) {
     root->removeFromParent(true);
     step(1);
   }
+}
+
+TEST_F(ScrollAreaTest, ListOfItemsShowsItsFirstItemsAndDragsWithoutClicking) {
+  root = makeRoot(1280, 720);
+  auto* list = new uilib::VerScrollWidget("default", "bg", {300, 200});
+  root->addChild(list, 1);
+  list->setCenterIn("parent");
+  stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
+  for (int i = 0; i < 6; ++i) {
+    stage::Node* body = stage::Node::create();
+    body->setContentSize({280, 80});
+    auto* item = new uilib::FSizeNodeDelegate(body, {280, 80});
+    item->setCanTouch(true);
+    item->setClickCB(clicks.get(), &Clicks::onClick);
+    list->addFixedSizeWidget(item);
+  }
+  root->layout(true);
+  uilib::BasFixedSizeWidget* first = list->getFixedSizeWidget(0);
+  ASSERT_TRUE(first);
+  const stage::Vec2 at = first->convertToWorldSpace({140, 40});
+  EXPECT_NEAR(at.y, 460 - 5 - 40, 0.01f);  // the first item at the top, below the lead margin
+  press(at);
+  move(at + stage::Vec2(0, 40));
+  release(at + stage::Vec2(0, 40));
+  EXPECT_EQ(clicks->count, 0);
+  EXPECT_GT(list->getScrollView()->getContentOffset().y, -(6 * 80 + 5 * 5 + 5 - 200.0f));
+  step(300);
+  tap(first->convertToWorldSpace({140, 40}));
+  EXPECT_EQ(clicks->count, 1);
+
+  while (list->getFixedSizeWidget(0)) list->delFixedSizeWidget(list->getFixedSizeWidget(0));
+  stage::Size size;
+  list->getItems()->getContainerFixedSize(size);
+  EXPECT_EQ(size, stage::Size(1, 1));
 }
