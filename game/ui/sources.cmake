@@ -14,6 +14,9 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScrollImageSkin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HScrollImageSkin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VScrollImageSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrisectionImageSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HTrisectionImageSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VTrisectionImageSkin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasLayout.cpp

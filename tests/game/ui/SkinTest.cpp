@@ -10,7 +10,9 @@
 #include "game/ui/ButtonTextImageSkin.h"
 #include "game/ui/GraySuppSprite.h"
 #include "game/ui/HScrollImageSkin.h"
+#include "game/ui/HTrisectionImageSkin.h"
 #include "game/ui/VScrollImageSkin.h"
+#include "game/ui/VTrisectionImageSkin.h"
 #include "tests/game/ui/WidgetFixture.h"
 
 using uilib::BasAreaSkin;
@@ -119,4 +121,25 @@ TEST_F(SkinTest, MissingEntryLogsAndDrawsNothing) {
   auto* border = BorderImageSkin::create({100, 40}, theme(), "nosuchbg");
   EXPECT_FALSE(border->isInited());
   EXPECT_TRUE(logged("BorderImageSkin::init,can not get SelfAdaptBgData,name=nosuchbg"));
+}
+
+TEST_F(SkinTest, ThreePartBarsFillTheirLengthAndShrinkTheirEndsWhenShort) {
+  for (float length : {300.0f, 3.0f}) {
+    auto* bar = uilib::HTrisectionImageSkin::create({length, 20}, "hscrollbg");
+    ASSERT_TRUE(bar->isInited());
+    const stage::Rect head = bar->getHead()->boundingBox(), tail = bar->getTail()->boundingBox();
+    const stage::Rect middle = bar->getMiddle()->boundingBox();
+    EXPECT_NEAR(head.minX(), 0, 0.01f) << length;
+    EXPECT_NEAR(tail.maxX(), length, 0.01f) << length;
+    EXPECT_NEAR(middle.minX(), head.maxX(), 0.01f) << length;
+    EXPECT_NEAR(middle.maxX(), tail.minX(), 0.01f) << length;
+    EXPECT_GE(bar->getMiddle()->getScaleX(), 0) << length;
+  }
+  auto* column = uilib::VTrisectionImageSkin::create({20, 200}, "vscrollbg");
+  ASSERT_TRUE(column->isInited());
+  EXPECT_NEAR(column->getHead()->boundingBox().maxY(), 200, 0.01f);
+  EXPECT_NEAR(column->getMiddle()->boundingBox().maxY(), column->getHead()->boundingBox().minY(), 0.01f);
+  EXPECT_NEAR(column->getMiddle()->boundingBox().minY(), column->getTail()->boundingBox().maxY(), 0.01f);
+  EXPECT_FALSE(uilib::HTrisectionImageSkin::create({100, 20}, "nosuchbar")->isInited());
+  EXPECT_TRUE(logged("HTrisectionImageSkin::init,can not get correct img=nosuchbar"));
 }
