@@ -17,6 +17,7 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TrisectionImageSkin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HTrisectionImageSkin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VTrisectionImageSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardSprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasLayout.cpp

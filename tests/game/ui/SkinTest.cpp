@@ -6,6 +6,7 @@
 #include "engine/scene/TextLabel.h"
 #include "game/ui/BasAreaSkin.h"
 #include "game/ui/BorderImageSkin.h"
+#include "game/ui/CardSprite.h"
 #include "game/ui/ButtonImageSkin.h"
 #include "game/ui/ButtonTextImageSkin.h"
 #include "game/ui/GraySuppSprite.h"
@@ -142,4 +143,38 @@ TEST_F(SkinTest, ThreePartBarsFillTheirLengthAndShrinkTheirEndsWhenShort) {
   EXPECT_NEAR(column->getMiddle()->boundingBox().minY(), column->getTail()->boundingBox().maxY(), 0.01f);
   EXPECT_FALSE(uilib::HTrisectionImageSkin::create({100, 20}, "nosuchbar")->isInited());
   EXPECT_TRUE(logged("HTrisectionImageSkin::init,can not get correct img=nosuchbar"));
+}
+
+namespace {
+
+struct Flips : stage::RefCounted {
+  int count = 0;
+  void onFlip(stage::Node*, void*) { ++count; }
+};
+
+}  // namespace
+
+TEST_F(SkinTest, CardFlipsToItsFrontAndBack) {
+  auto* card = uilib::CardSprite::create({100, 140}, 0.4f);
+  card->setCards("ui_gold.png", "ui_locker.png");
+  stage::Ref<Flips> flips = stage::Ref<Flips>::adopt(new Flips);
+  card->setFlipListener(flips.get(), &Flips::onFlip);
+  scene->addChild(card);
+  step(1);
+  ASSERT_TRUE(card->isClosed());
+  const float frontScale = 100 / card->getFront()->getContentSize().width;
+  card->openCard();
+  step(6);  // a quarter of the way: the back is turning away
+  EXPECT_TRUE(card->isClosed());
+  EXPECT_LT(card->getBack()->getScaleX(), 100 / card->getBack()->getContentSize().width);
+  step(20);
+  EXPECT_FALSE(card->isClosed());
+  EXPECT_TRUE(card->getFront()->isVisible());
+  EXPECT_NEAR(card->getFront()->getScaleX(), frontScale, 0.001f);
+  EXPECT_EQ(flips->count, 1);
+  card->closeCard();
+  step(26);
+  EXPECT_TRUE(card->isClosed());
+  EXPECT_FALSE(card->getFront()->isVisible());
+  EXPECT_EQ(flips->count, 2);
 }
