@@ -2,7 +2,6 @@
 
 #include "engine/content/Sprites.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "game/progress/GateMgr.h"
 #include "game/resources/UiResMgr.h"
@@ -10,6 +9,8 @@
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/GameBoard.h"
 #include "game/shell/LaunchOptions.h"
+#include "game/ui/BasSpriteButton.h"
+#include "game/ui/BasWidget.h"
 
 namespace {
 
@@ -44,25 +45,28 @@ void EntryLayer::init() {
     sprite->setScale(&picture == &pictures[0] ? cover : scale);
     addChild(sprite);
   }
-  addStartButton(scale);
-  setTouchEnabled(true);
+  addStartButton();
+  layBasUi();
 }
 
-void EntryLayer::addStartButton(float scale) {
+void EntryLayer::addStartButton() {
   std::string image;
   UiThemeMgr* themes = UiResMgr::getInstance()->getUiThemeMgr();
   if (!themes || !themes->getImageName("startgame", image)) return;
-  startButton = stage::Sprites::create(image);
-  if (!startButton) return;
-  stage::Size window = stage::Director::shared().getWinSize();
+  stage::Sprite* picture = stage::Sprites::create(image);
+  if (!picture) return;
+  startButton = new uilib::BasSpriteButton();
+  startButton->setButtonInfo(picture, {0, 0});
+  startButton->setClickCB(this, &EntryLayer::onStartClicked);
+  rootWidget->addChild(startButton, 1);
   startButton->setName("startButton");
-  startButton->setPosition(window.width * 0.5f, window.height * 0.12f);
-  startButton->setScale(scale);
-  addChild(startButton, 1);
+  // Centred, 0.12 of the height above the bottom (vertical factors count from the top).
+  startButton->setHorizontal("parent", 0.5f);
+  startButton->setVertical("parent", 0.88f);
 }
 
 void EntryLayer::onEnterTransitionDidFinish() {
-  stage::Layer::onEnterTransitionDidFinish();
+  BasUiNode::onEnterTransitionDidFinish();
   static bool runAsked = false;
   int role = quenz::LaunchOptions::shared().runRole;
   if (runAsked || role < 1) return;
@@ -70,16 +74,7 @@ void EntryLayer::onEnterTransitionDidFinish() {
   startRun(role);
 }
 
-bool EntryLayer::isOnStartButton(stage::Touch* touch) const {
-  if (!startButton || !startButton->isVisible()) return false;
-  return startButton->boundingBox().containsPoint(convertTouchToNodeSpace(touch));
-}
-
-bool EntryLayer::onTouchBegan(stage::Touch* touch) { return isOnStartButton(touch); }
-
-void EntryLayer::onTouchEnded(stage::Touch* touch) {
-  if (isOnStartButton(touch)) startRun(1);
-}
+void EntryLayer::onStartClicked(stage::Node*, void*) { startRun(1); }
 
 void EntryLayer::startRun(int roleIndex) {
   if (!gameBoard) {
