@@ -1,5 +1,5 @@
 // The whole game from launch, headless: the splash, the menu scene, the music,
-// going to the background and back, and a damaged save.
+// going to the background and back, progress saved earlier, and a damaged save.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/platform/KeyValueStore.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/hosts/QuenzProcess.h"
 
@@ -82,4 +83,24 @@ TEST(LaunchScenario, ADamagedSaveIsSetAsideAndTheGameStartsFresh) {
     setAside |= entry.path().filename().string().rfind("store.sqlite.damaged", 0) == 0;
   EXPECT_TRUE(setAside);
   EXPECT_NE(run.out.find("damaged"), std::string::npos) << run.out;
+}
+
+TEST(LaunchScenario, ProgressSavedBeforeIsWhatTheNextLaunchShows) {
+  TempDir dir;
+  {
+    // What an earlier run saved: role 3 has the highest score total.
+    stage::KeyValueStore saved(dir.file("data/store.sqlite"));
+    saved.setInteger("gold", 4321);
+    saved.setInteger("role3", 2);
+    saved.setInteger("save3", 9000);
+    saved.setInteger("save1", 100);
+    ASSERT_TRUE(saved.flush());
+  }
+  RunResult run = runQuenz(headless(dir, {"--frames", "40", "--dump-tree", "30:" + dir.file("t30.json")}), dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<Json> heroes = nodesOfClass(Json::parse(readFile(dir.file("t30.json"))), "BasAnimSprite");
+  ASSERT_EQ(heroes.size(), 1u);
+  EXPECT_EQ(heroes[0]["image"].get<std::string>().rfind("role3_run", 0), 0u) << heroes[0]["image"];
+  stage::KeyValueStore after(dir.file("data/store.sqlite"));
+  EXPECT_EQ(after.getInteger("gold"), 4321);  // nothing the launch did lost it
 }
