@@ -96,8 +96,22 @@ void EditBoxDelegate::moveInStart() {
   if (!editBox && anchored) createBox();
 }
 
-void EditBoxDelegate::editBoxTextChanged(stage::EditBox*, const std::string& value) { text = value; }
+void EditBoxDelegate::editBoxEditingDidBegin(stage::EditBox* box) {
+  if (userListener) userListener->editBoxEditingDidBegin(box);
+}
 
-void EditBoxDelegate::editBoxReturn(stage::EditBox*) { onReturned(returnSender, nullptr); }
+void EditBoxDelegate::editBoxTextChanged(stage::EditBox* box, const std::string& value) {
+  text = value;
+  if (userListener) userListener->editBoxTextChanged(box, value);
+}
+
+void EditBoxDelegate::editBoxEditingDidEnd(stage::EditBox* box) {
+  if (userListener) userListener->editBoxEditingDidEnd(box);
+}
+
+void EditBoxDelegate::editBoxReturn(stage::EditBox* box) {
+  if (userListener) userListener->editBoxReturn(box);
+  onReturned(returnSender, nullptr);
+}
 
 }  // namespace uilib

@@ -36,6 +36,8 @@ class EditBoxDelegate : public NullFrame, public stage::EditBoxListener {
   // Called with sender when Return is pressed.
   void setOnReturned(const stage::Callback& callback, stage::Node* sender);
   stage::EditBox* getEditBox() const { return editBox; }
+  // Also tells listener (not owned; null for none) of every editing event.
+  void setListener(stage::EditBoxListener* listener) { userListener = listener; }
 
   // Makes the entry box on the first layout and sizes it on the later ones.
   void finishLayout() override;
@@ -43,7 +45,9 @@ class EditBoxDelegate : public NullFrame, public stage::EditBoxListener {
   void moveOutStart() override;
   // Shows again with a new entry box.
   void moveInStart() override;
+  void editBoxEditingDidBegin(stage::EditBox* box) override;
   void editBoxTextChanged(stage::EditBox* box, const std::string& value) override;
+  void editBoxEditingDidEnd(stage::EditBox* box) override;
   void editBoxReturn(stage::EditBox* box) override;
 
  private:
@@ -51,6 +55,7 @@ class EditBoxDelegate : public NullFrame, public stage::EditBoxListener {
   void dropBox();
 
   stage::EditBox* editBox = nullptr;
+  stage::EditBoxListener* userListener = nullptr;
   std::string text;
   std::string placeHolder;
   stage::Color fontColor = stage::Color::white();

@@ -37,6 +37,8 @@ bool InputBox::enabled() const { return delegate->isBoxEnabled(); }
 
 void InputBox::setReturned(const stage::Callback& callback) { delegate->setOnReturned(callback, this); }
 
+void InputBox::setDelegate(stage::EditBoxListener* listener) { delegate->setListener(listener); }
+
 void InputBox::layoutCompleted() {
   BasWidget::layoutCompleted();
   if (!skin && !bgTheme.empty()) setSkin(BorderImageSkin::create({anchoredWidth, anchoredHeight}, bgTheme));

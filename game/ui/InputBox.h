@@ -8,6 +8,10 @@
 #include "engine/core/Color.h"
 #include "game/ui/BasWidget.h"
 
+namespace stage {
+class EditBoxListener;
+}
+
 namespace uilib {
 
 class EditBoxDelegate;
@@ -35,6 +39,8 @@ class InputBox : public BasWidget {
   void setOnReturned(T* target, void (T::*selector)(stage::Node*, void*)) {
     setReturned(stage::Callback(target, selector));
   }
+  // Also tells listener (not owned; it must outlive the box or be reset to null) of every editing event.
+  void setDelegate(stage::EditBoxListener* listener);
   bool enabled() const;
   EditBoxDelegate* getDelegate() const { return delegate; }
   void layoutCompleted() override;

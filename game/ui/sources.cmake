@@ -52,5 +52,8 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FSizeNodeDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasNodeLimitWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BorderWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HTriWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TriWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VTriWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ThemeMgr.cpp
 )

@@ -2,6 +2,8 @@
 // stored settings, goes when the widget moves out and comes back when it moves in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/runtime/KeyDispatcher.h"
 #include "engine/scene/EditBox.h"
 #include "game/ui/EditBoxDelegate.h"
@@ -13,6 +15,15 @@ namespace {
 struct Returns : stage::RefCounted {
   stage::Node* sender = nullptr;
   void onReturn(stage::Node* from, void*) { sender = from; }
+};
+
+// Lists the editing events it is told of.
+struct EventRecorder : stage::EditBoxListener {
+  void editBoxEditingDidBegin(stage::EditBox*) override { events.push_back("begin"); }
+  void editBoxTextChanged(stage::EditBox*, const std::string& text) override { events.push_back("text " + text); }
+  void editBoxEditingDidEnd(stage::EditBox*) override { events.push_back("end"); }
+  void editBoxReturn(stage::EditBox*) override { events.push_back("return"); }
+  std::vector<std::string> events;
 };
 
 class InputBoxTest : public uitest::WidgetFixture {};
@@ -28,6 +39,8 @@ TEST_F(InputBoxTest, EntryBoxFollowsLayoutAndMovingInAndOut) {
   input->setMaxLength(5);
   stage::Ref<Returns> returns = stage::Ref<Returns>::adopt(new Returns);
   input->setOnReturned(returns.get(), &Returns::onReturn);
+  EventRecorder recorder;
+  input->setDelegate(&recorder);
   root->addChild(input, 1);
   input->setCenterIn("parent");
   EXPECT_EQ(input->getDelegate()->getEditBox(), nullptr);
@@ -43,6 +56,11 @@ TEST_F(InputBoxTest, EntryBoxFollowsLayoutAndMovingInAndOut) {
   EXPECT_EQ(input->getText(), "abcde");
   stage::KeyDispatcher::shared().dispatchKey("Return");
   EXPECT_EQ(returns->sender, input);
+  ASSERT_GE(recorder.events.size(), 3u);
+  EXPECT_EQ(recorder.events.front(), "begin");
+  EXPECT_NE(std::find(recorder.events.begin(), recorder.events.end(), "text abcde"), recorder.events.end());
+  EXPECT_NE(std::find(recorder.events.begin(), recorder.events.end(), "return"), recorder.events.end());
+  input->setDelegate(nullptr);
 
   input->moveOut();
   EXPECT_EQ(input->getDelegate()->getEditBox(), nullptr);

@@ -11,8 +11,10 @@
 #include "game/ui/ButtonTextImageSkin.h"
 #include "game/ui/GraySuppSprite.h"
 #include "game/ui/HScrollImageSkin.h"
+#include "game/ui/HTriWidget.h"
 #include "game/ui/HTrisectionImageSkin.h"
 #include "game/ui/VScrollImageSkin.h"
+#include "game/ui/VTriWidget.h"
 #include "game/ui/VTrisectionImageSkin.h"
 #include "tests/game/ui/WidgetFixture.h"
 
@@ -143,6 +145,42 @@ TEST_F(SkinTest, ThreePartBarsFillTheirLengthAndShrinkTheirEndsWhenShort) {
   EXPECT_NEAR(column->getMiddle()->boundingBox().minY(), column->getTail()->boundingBox().maxY(), 0.01f);
   EXPECT_FALSE(uilib::HTrisectionImageSkin::create({100, 20}, "nosuchbar")->isInited());
   EXPECT_TRUE(logged("HTrisectionImageSkin::init,can not get correct img=nosuchbar"));
+}
+
+TEST_F(SkinTest, ThreePartWidgetsTakeTheirBarAtTheirLaidOutSize) {
+  uilib::BasWidget* root = makeRoot(600, 400);
+  auto* row = new uilib::HTriWidget();
+  row->setTheme("default", "hscrollbg");
+  row->setWidth(300);
+  row->setHeight(20);
+  root->addChild(row, 1);
+  row->setCenterIn("parent");
+  auto* column = new uilib::VTriWidget();
+  column->setTheme("default", "vscrollbg");
+  column->setHeight(200);
+  root->addChild(column, 1);
+  column->setHorizontal("parent", 0.1f);
+  column->setVertical("parent", 0.5f);
+  auto* unthemed = new uilib::HTriWidget();
+  unthemed->setTheme("", "hscrollbg");  // both names are needed
+  unthemed->setWidth(50);
+  unthemed->setHeight(10);
+  root->addChild(unthemed, 1);
+  unthemed->setHorizontal("parent", 0.9f);
+  unthemed->setVertical("parent", 0.5f);
+  root->layout(true);
+
+  auto* bar = dynamic_cast<uilib::HTrisectionImageSkin*>(row->getSkin());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->getFrameSize(), stage::Size(300, 20));
+  EXPECT_NEAR(bar->getTail()->boundingBox().maxX(), 300, 0.01f);
+  auto* pillar = dynamic_cast<uilib::VTrisectionImageSkin*>(column->getSkin());
+  ASSERT_NE(pillar, nullptr);
+  stage::Size own;
+  uilib::VTrisectionImageSkin::create({0, 0}, "vscrollbg")->getPreferedSize(own);
+  EXPECT_FLOAT_EQ(column->getAnchoredWidth(), own.width);
+  EXPECT_FLOAT_EQ(pillar->getFrameSize().height, 200);
+  EXPECT_EQ(unthemed->getSkin(), nullptr);
 }
 
 namespace {
