@@ -81,7 +81,7 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
 }
 
 bool ScrollView::containsWorldPoint(Vec2 world) const {
-  return Rect(Vec2(), getViewSize()).containsPoint(convertToNodeSpace(world));
+  return Rect(Vec2(), getViewSize()).containsPoint(convertToNodeSpace(world)) && !clipsOut(this, world);
 }
 
 bool ScrollView::shownOnStage() const {

@@ -10,7 +10,8 @@
 //
 //   state        event                    result
 //   resting      touch begins in the view taken; any glide or bounce stops
-//   resting      touch begins outside     not taken
+//   resting      touch begins outside     not taken (outside also where an enclosing
+//                                         clipping node cuts the view away)
 //   dragging     touch moves              content follows along the scrolling axes;
 //                                         beyond a limit it follows at half speed
 //   dragging     touch ends               gliding with the last speed, or bouncing

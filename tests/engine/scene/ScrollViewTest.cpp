@@ -127,3 +127,24 @@ TEST_F(ScrollViewTest, HiddenOrDisabledViewIgnoresTouchesAndTheWheel) {
   view->setTouchEnabled(true);
   EXPECT_FALSE(stage::TouchDispatcher::shared().dispatchWheel({150, 150}, 0, -1));
 }
+
+TEST_F(ScrollViewTest, InnerViewClippedAwayByTheOuterTakesNoTouchOrWheel) {
+  // The inner view sits 150 up the outer content: with the outer showing its
+  // top it lies at y -50..50, below the outer window (y 100..200).
+  stage::ScrollView* inner = stage::ScrollView::create({200, 100});
+  inner->setInnerSize({200, 400});
+  inner->setPosition(0, 150);
+  inner->setWheelPriority(-1);
+  view->getContentNode()->addChild(inner);
+  step(1);
+  stage::Touch below(1, {150, 25});
+  EXPECT_FALSE(inner->onTouchBegan(&below));
+  EXPECT_FALSE(stage::TouchDispatcher::shared().dispatchWheel({150, 25}, 0, 1));
+  view->setContentOffset({0, -150});  // now the inner view fills the outer window
+  stage::Touch inside(1, {150, 150});
+  EXPECT_TRUE(inner->onTouchBegan(&inside));
+  inner->onTouchEnded(&inside);
+  EXPECT_TRUE(stage::TouchDispatcher::shared().dispatchWheel({150, 150}, 0, 1));
+  EXPECT_FLOAT_EQ(inner->getContentOffset().y, -stage::ScrollView::kWheelStep);
+  EXPECT_FLOAT_EQ(offsetY(), -150);
+}
