@@ -58,6 +58,31 @@ class ScrollAreaTest : public uitest::WidgetFixture {
     return content;
   }
   float offsetY() const { return area->getScrollView()->getContentOffset().y; }
+  // Makes container a 300 x 600 content of the area, served before it, laid out.
+  void showInArea(uilib::TouchNode* container) {
+    container->setPreferedSize({300, 600});
+    container->touchPriority = area->getDelegate()->touchPriority - 1;
+    area->setContainer(container, {300, 600}, true);
+    container->layout(true);
+  }
+  // A 300 x 200 list centred in the window (x 490..790, y 260..460) of six
+  // touchable 280 x 80 rows that report their clicks to clicks, laid out.
+  uilib::VerScrollWidget* buildList(Clicks* clicks) {
+    root = makeRoot(1280, 720);
+    auto* list = new uilib::VerScrollWidget("default", "bg", {300, 200});
+    root->addChild(list, 1);
+    list->setCenterIn("parent");
+    for (int i = 0; i < 6; ++i) {
+      stage::Node* body = stage::Node::create();
+      body->setContentSize({280, 80});
+      auto* item = new uilib::FSizeNodeDelegate(body, {280, 80});
+      item->setCanTouch(true);
+      item->setClickCB(clicks, &Clicks::onClick);
+      list->addFixedSizeWidget(item);
+    }
+    root->layout(true);
+    return list;
+  }
 
   uilib::BasWidget* root = nullptr;
   BasScrollArea* area = nullptr;
@@ -141,10 +166,7 @@ TEST_F(ScrollAreaTest, DragOverAnItemKeepsItFromClicking) {
     item->setVertical("parent", 0.1f);
     stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
     item->setClickCB(clicks.get(), &Clicks::onClick);
-    container->setPreferedSize({300, 600});
-    container->touchPriority = area->getDelegate()->touchPriority - 1;
-    area->setContainer(container, {300, 600}, true);
-    container->layout(true);
+    showInArea(container);
     const stage::Vec2 at = item->convertToWorldSpace({150, 50});
     press(at);
     move(at + c.by);
@@ -156,20 +178,8 @@ TEST_F(ScrollAreaTest, DragOverAnItemKeepsItFromClicking) {
 }
 
 TEST_F(ScrollAreaTest, ListOfItemsShowsItsFirstItemsAndDragsWithoutClicking) {
-  root = makeRoot(1280, 720);
-  auto* list = new uilib::VerScrollWidget("default", "bg", {300, 200});
-  root->addChild(list, 1);
-  list->setCenterIn("parent");
   stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
-  for (int i = 0; i < 6; ++i) {
-    stage::Node* body = stage::Node::create();
-    body->setContentSize({280, 80});
-    auto* item = new uilib::FSizeNodeDelegate(body, {280, 80});
-    item->setCanTouch(true);
-    item->setClickCB(clicks.get(), &Clicks::onClick);
-    list->addFixedSizeWidget(item);
-  }
-  root->layout(true);
+  uilib::VerScrollWidget* list = buildList(clicks.get());
   uilib::BasFixedSizeWidget* first = list->getFixedSizeWidget(0);
   ASSERT_TRUE(first);
   const stage::Vec2 at = first->convertToWorldSpace({140, 40});
@@ -202,20 +212,8 @@ TEST_F(ScrollAreaTest, ItemsClippedAwayByTheViewTakeNoTouches) {
   const Case atTop[] = {{0, 40, true}, {2, 70, true}, {2, 30, false}, {3, 40, false}};
   const Case atEnd[] = {{5, 40, true}, {0, 40, false}, {1, 40, false}};
   for (float screenScale : {1.0f, 0.5f}) {
-    root = makeRoot(1280, 720);
-    auto* list = new uilib::VerScrollWidget("default", "bg", {300, 200});
-    root->addChild(list, 1);
-    list->setCenterIn("parent");
     stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
-    for (int i = 0; i < 6; ++i) {
-      stage::Node* body = stage::Node::create();
-      body->setContentSize({280, 80});
-      auto* item = new uilib::FSizeNodeDelegate(body, {280, 80});
-      item->setCanTouch(true);
-      item->setClickCB(clicks.get(), &Clicks::onClick);
-      list->addFixedSizeWidget(item);
-    }
-    root->layout(true);
+    uilib::VerScrollWidget* list = buildList(clicks.get());
     root->setScale(screenScale);
     auto tapRows = [&](const Case& c) {
       uilib::BasFixedSizeWidget* row = list->getFixedSizeWidget(c.row);
@@ -241,10 +239,7 @@ TEST_F(ScrollAreaTest, ButtonBelowTheViewIsNeitherPressedNorClicked) {
   button->setBottom("parent", uilib::AnchorType::Bottom);
   stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
   button->setClickCB(clicks.get(), &Clicks::onClick);
-  container->setPreferedSize({300, 600});
-  container->touchPriority = area->getDelegate()->touchPriority - 1;
-  area->setContainer(container, {300, 600}, true);
-  container->layout(true);
+  showInArea(container);
   const stage::Vec2 hidden = button->convertToWorldSpace({150, 50});  // 350 below the view's top
   press(hidden);
   EXPECT_FALSE(button->isPressed());
