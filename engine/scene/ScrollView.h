@@ -21,6 +21,8 @@
 //   bouncing     each step                eases back to the nearest limit
 //   any          wheel over the view      wheel up shows what is above (left), wheel
 //                                         down what is below (right); stops at the limits
+//   at a limit   wheel towards it         not consumed: the turn goes on to the wheel
+//                                         handlers after the view (an enclosing view)
 //   any          scrolling disabled       touches are not taken, the wheel is ignored
 // Every change of the offset tells the listener.
 #include <cstdint>
