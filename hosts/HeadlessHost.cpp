@@ -14,6 +14,8 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/AppDelegate.h"
+#include "game/shell/AutoPlayer.h"
+#include "game/shell/LaunchOptions.h"
 #include "hosts/FrameCapture.h"
 #include "hosts/HostInput.h"
 #include "hosts/HostSetup.h"
@@ -107,6 +109,11 @@ void HeadlessHost::printSummary(int frames) const {
   std::printf("headless: frames=%d sim_seconds=%.3f scene=%s nodes=%zu errors=%d\n", frames,
               director().getTotalFrames() * static_cast<double>(stage::Director::kStepSeconds),
               scene ? scene->className() : "none", TreeDump::countNodes(scene), stage::Log::errorCount());
+  if (LaunchOptions::shared().autoplay) {
+    const AutoPlayer::Totals& met = AutoPlayer::totals();
+    std::printf("autoplay: gold=%d stomps=%d hits=%d dashes=%d pickups=%d bosses=%d scenes=%d\n", met.gold,
+                met.stomps, met.hits, met.dashes, met.pickups, met.bosses, met.scenes);
+  }
   std::fflush(stdout);
 }
 

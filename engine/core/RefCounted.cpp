@@ -13,7 +13,10 @@ std::vector<RefCounted*>& pending() {
 
 }  // namespace
 
-RefCounted::RefCounted() = default;
+RefCounted::RefCounted() {
+  static uint64_t made = 0;
+  serial_ = ++made;
+}
 
 RefCounted::~RefCounted() {
   if (alive_) *alive_ = false;

@@ -26,9 +26,13 @@ class RefCounted {
 
   // The flag shared with weak references; false once the object is destroyed.
   const std::shared_ptr<bool>& aliveFlag() const;
+  // Counts objects in the order they were made, process-wide: an order that,
+  // unlike addresses, is the same in every run of the same inputs.
+  uint64_t creationSerial() const { return serial_; }
 
  private:
   int32_t refCount_ = 1;
+  uint64_t serial_;
   mutable std::shared_ptr<bool> alive_;
 };
 

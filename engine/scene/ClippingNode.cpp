@@ -11,6 +11,14 @@ ClippingNode* ClippingNode::create(Size size) {
   return node;
 }
 
+bool ClippingNode::clipsOut(const Node* node, Vec2 worldPoint) {
+  for (const Node* above = node ? node->getParent() : nullptr; above; above = above->getParent()) {
+    const auto* clip = dynamic_cast<const ClippingNode*>(above);
+    if (clip && clip->clipping_ && !clip->worldBoundingBox().containsPoint(worldPoint)) return true;
+  }
+  return false;
+}
+
 void ClippingNode::visit(RenderQueue& queue, const Affine& parentTransform, bool parentDirty) {
   if (!clipping_ || !isVisible()) {
     Node::visit(queue, parentTransform, parentDirty);

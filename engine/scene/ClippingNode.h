@@ -14,6 +14,11 @@ class ClippingNode : public Node {
   // Disabled, it draws like a plain node (default enabled).
   void setClippingEnabled(bool enabled) { clipping_ = enabled; }
   bool isClippingEnabled() const { return clipping_; }
+  // True when a clipping node above node (node itself not counted) cuts the
+  // world point away, so a hit test there must fail: what node shows at that
+  // point is not drawn. The clip tested is the one drawn: each clipping node's
+  // content rectangle in world space.
+  static bool clipsOut(const Node* node, Vec2 worldPoint);
 
   void visit(RenderQueue& queue, const Affine& parentTransform, bool parentDirty) override;
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Ref.h"
 #include "engine/runtime/KeyDispatcher.h"
 #include "engine/runtime/Touch.h"
 #include "engine/runtime/TouchDispatcher.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/EditBoxListener.h"
 #include "engine/scene/TextLabel.h"
 
@@ -118,14 +120,28 @@ bool EditBox::shownAndEnabled() const {
   return true;
 }
 
+bool EditBox::takesTouchAt(Vec2 worldPoint) const {
+  return shownAndEnabled() && Rect(Vec2(), getContentSize()).containsPoint(convertToNodeSpace(worldPoint)) &&
+         !ClippingNode::clipsOut(this, worldPoint);
+}
+
 bool EditBox::onTouchBegan(Touch* touch) {
-  const bool inside = Rect(Vec2(), getContentSize()).containsPoint(convertToNodeSpace(touch->getLocation()));
-  if (inside && shownAndEnabled()) {
-    beginEditing();
-    return true;
+  if (!takesTouchAt(touch->getLocation())) return false;
+  beginEditing();
+  return true;
+}
+
+bool EditBox::OutsideWatch::onTouchBegan(Touch* touch) {
+  if (!box_.takesTouchAt(touch->getLocation())) {
+    Ref<EditBox> keep(&box_);  // the listener may take the box off the stage
+    box_.endEditing();
   }
-  endEditing();
   return false;
+}
+
+void EditBox::setTouchPriority(int priority) {
+  touchPriority_ = priority;
+  if (isOnStage()) TouchDispatcher::shared().addTargetedHandler(this, touchPriority_, true);
 }
 
 void EditBox::onTextInput(const std::string& utf8) {
@@ -155,11 +171,13 @@ void EditBox::onKeyPressed(const std::string& name) {
 
 void EditBox::onEnter() {
   Node::onEnter();
-  TouchDispatcher::shared().addTargetedHandler(this, kWatchPriority, false);
+  TouchDispatcher::shared().addTargetedHandler(&outsideWatch_, kWatchPriority, false);
+  TouchDispatcher::shared().addTargetedHandler(this, touchPriority_, true);
   KeyDispatcher::shared().addHandler(this);
 }
 
 void EditBox::onExit() {
+  TouchDispatcher::shared().removeHandler(&outsideWatch_);
   TouchDispatcher::shared().removeHandler(this);
   KeyDispatcher::shared().removeHandler(this);
   endEditing();

@@ -2,13 +2,18 @@
 // A one-line text-entry box: a touch on it starts editing, typed text (the
 // host's text input through KeyDispatcher) is appended, Backspace removes the
 // last character, Return ends editing, and a touch anywhere outside ends it too.
-// The box watches every touch first (the lowest priority, without swallowing),
-// so a touch elsewhere ends editing even when a button there takes it. The text is
-// drawn in a TextLabel centred in the box; the placeholder shows while the text
-// is empty; a password box shows one '*' per character. Anchor point (0.5, 0.5).
+// A touch on the box is taken at the box's touch priority, so a handler served
+// before it (a modal dialog over the box) keeps it from starting to edit. Touches
+// elsewhere are watched first of all (the lowest priority, without claiming
+// them), so a touch elsewhere ends editing even when a button there takes it.
+// Where an enclosing clipping node cuts the box away counts as elsewhere. The
+// text is drawn in a TextLabel centred in the box; the placeholder shows while
+// the text is empty; a password box shows one '*' per character. Anchor point
+// (0.5, 0.5).
 //
 //   state     event                        result
-//   idle      touch begins on the box      editing (the touch is taken)
+//   idle      touch begins on the box      editing (the touch is taken and swallowed),
+//                                          unless a handler before the box swallowed it
 //   idle      touch begins elsewhere       not taken
 //   editing   text typed                   appended, up to the maximum length
 //   editing   Backspace                    last character removed
@@ -49,8 +54,12 @@ class EditBox : public Node, public TouchHandler, public KeyHandler {
   void setListener(EditBoxListener* listener) { listener_ = listener; }
   void setEnabled(bool enabled);
   bool isEnabled() const { return enabled_; }
-  // Touches are offered in ascending priority; the box asks to be first.
+  // Touches elsewhere are watched at kWatchPriority, before every other handler.
   static constexpr int kWatchPriority = -2000000000;
+  static constexpr int kDefaultTouchPriority = 0;
+  // The box's place among the touch handlers (ascending priority) for touches on it.
+  void setTouchPriority(int priority);
+  int getTouchPriority() const { return touchPriority_; }
   static constexpr float kTextInset = 20;
 
   void beginEditing();
@@ -66,8 +75,21 @@ class EditBox : public Node, public TouchHandler, public KeyHandler {
   void onExit() override;
 
  private:
+  // Sees every touch before all handlers, without claiming it, and ends
+  // editing when the touch begins anywhere but on the box.
+  class OutsideWatch : public TouchHandler {
+   public:
+    explicit OutsideWatch(EditBox& box) : box_(box) {}
+    bool onTouchBegan(Touch* touch) override;
+
+   private:
+    EditBox& box_;
+  };
+
   EditBox() = default;
   bool shownAndEnabled() const;
+  // True when a touch at the world point lands on the box as drawn.
+  bool takesTouchAt(Vec2 worldPoint) const;
   void refresh();
 
   std::string text_;
@@ -80,6 +102,8 @@ class EditBox : public Node, public TouchHandler, public KeyHandler {
   TextLabel* label_ = nullptr;
   bool enabled_ = true;
   bool editing_ = false;
+  int touchPriority_ = kDefaultTouchPriority;
+  OutsideWatch outsideWatch_{*this};
 };
 
 }  // namespace stage

@@ -81,7 +81,7 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
 }
 
 bool ScrollView::containsWorldPoint(Vec2 world) const {
-  return Rect(Vec2(), getViewSize()).containsPoint(convertToNodeSpace(world));
+  return Rect(Vec2(), getViewSize()).containsPoint(convertToNodeSpace(world)) && !clipsOut(this, world);
 }
 
 bool ScrollView::shownOnStage() const {
@@ -141,9 +141,12 @@ bool ScrollView::onWheel(Vec2 location, float dx, float dy) {
   } else {
     step = {-dx * kWheelStep, -dy * kWheelStep};
   }
+  // At the limit in the wheel's direction the turn is left to what lies below.
+  const Vec2 goal = clamped(getContentOffset() + alongAxes(step));
+  if (goal == getContentOffset()) return false;
   velocity_ = {};
   target_.reset();
-  moveTo(clamped(getContentOffset() + alongAxes(step)));
+  moveTo(goal);
   return true;
 }
 

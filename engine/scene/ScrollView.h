@@ -10,7 +10,8 @@
 //
 //   state        event                    result
 //   resting      touch begins in the view taken; any glide or bounce stops
-//   resting      touch begins outside     not taken
+//   resting      touch begins outside     not taken (outside also where an enclosing
+//                                         clipping node cuts the view away)
 //   dragging     touch moves              content follows along the scrolling axes;
 //                                         beyond a limit it follows at half speed
 //   dragging     touch ends               gliding with the last speed, or bouncing
@@ -20,6 +21,8 @@
 //   bouncing     each step                eases back to the nearest limit
 //   any          wheel over the view      wheel up shows what is above (left), wheel
 //                                         down what is below (right); stops at the limits
+//   at a limit   wheel towards it         not consumed: the turn goes on to the wheel
+//                                         handlers after the view (an enclosing view)
 //   any          scrolling disabled       touches are not taken, the wheel is ignored
 // Every change of the offset tells the listener.
 #include <cstdint>

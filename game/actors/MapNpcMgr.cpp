@@ -56,7 +56,7 @@ stage::Vec2 centreOf(const stage::Rect& r) { return {r.midX(), r.midY()}; }
 
 // Erases from set and removes from their parent the nodes whose x lies left of leftX.
 template <class T>
-void removePassed(std::set<T*>& nodes, float leftX) {
+void removePassed(ActorSet<T>& nodes, float leftX) {
   for (auto it = nodes.begin(); it != nodes.end();) {
     if ((*it)->getPosition().x >= leftX) {
       ++it;
@@ -68,20 +68,20 @@ void removePassed(std::set<T*>& nodes, float leftX) {
 }
 
 template <class T>
-void removeAll(std::set<T*>& nodes) {
+void removeAll(ActorSet<T>& nodes) {
   for (T* node : nodes) node->removeFromParent(true);
   nodes.clear();
 }
 
 template <class T>
-void releaseAll(std::set<T*>& owned) {
+void releaseAll(ActorSet<T>& owned) {
   for (T* object : owned) object->release();
   owned.clear();
 }
 
 // Deletes dead enemies, and invalid ones left of leftX.
 template <class T>
-void sweepEnemies(std::set<T*>& enemies, float leftX) {
+void sweepEnemies(ActorSet<T>& enemies, float leftX) {
   for (auto it = enemies.begin(); it != enemies.end();) {
     T* enemy = *it;
     if (enemy->isDie() || (!enemy->isValid() && enemy->getPos().x < leftX)) {
@@ -100,7 +100,7 @@ bool isAlive(T* enemy) {
 
 // The first alive enemy whose collision rectangle meets rect, or null.
 template <class T>
-T* firstAliveMeeting(const std::set<T*>& enemies, const stage::Rect& rect) {
+T* firstAliveMeeting(const ActorSet<T>& enemies, const stage::Rect& rect) {
   for (T* enemy : enemies) {
     if (isAlive(enemy) && enemy->getCollRect().intersectsRect(rect)) return enemy;
   }
@@ -204,7 +204,7 @@ void MapNpcMgr::killAllForBossMode() {
 // ======================================================================
 
 template <class T>
-static void addEnemies(std::set<T*>& enemies, BasTiledMap* map, int count, int npcName, int speedRange, int speedBase,
+static void addEnemies(ActorSet<T>& enemies, BasTiledMap* map, int count, int npcName, int speedRange, int speedBase,
                        stage::SpriteBatch* batch) {
   MapPlace place = placeOf(map);
   float from = place.mapX == 0 ? place.mapW * 0.5f : place.mapX;
@@ -522,7 +522,7 @@ void MapNpcMgr::checkWithMainRoleAllTime(const stage::Rect& heroRect) {
   for (BasAnimSprite* dart : darts) execRole2Skill(dart->boundingBox());
 }
 
-bool MapNpcMgr::hitByBossFire(std::set<BasAnimSprite*>& shots, const stage::Rect& heroRect) {
+bool MapNpcMgr::hitByBossFire(ActorSet<BasAnimSprite>& shots, const stage::Rect& heroRect) {
   for (BasAnimSprite* shot : shots) {
     if (!shot->boundingBox().intersectsRect(heroRect)) continue;
     shots.erase(shot);
@@ -656,7 +656,7 @@ void MapNpcMgr::execRole4Skill(stage::Vec2) {
 // ----------------------------------------------------------------------
 // Boss shots
 
-void MapNpcMgr::addBossFire(std::set<BasAnimSprite*>& shots, BasAnimSprite* sprite, stage::FiniteTimeAction* action,
+void MapNpcMgr::addBossFire(ActorSet<BasAnimSprite>& shots, BasAnimSprite* sprite, stage::FiniteTimeAction* action,
                             void (MapNpcMgr::*finished)(stage::Node*, void*)) {
   if (!sprite || !action) return;
   shots.insert(sprite);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CreationOrder.h"
 #include "engine/core/Rect.h"
 #include "engine/scene/Node.h"
 #include "game/actors/DropZone.h"
@@ -35,6 +36,10 @@ namespace stage {
 class FiniteTimeAction;
 class SpriteBatch;
 }
+
+// The actors of a run, walked in the order they were made.
+template <class T>
+using ActorSet = std::set<T*, stage::CreationOrder>;
 
 class MapNpcMgr : public stage::Node {
  public:
@@ -131,15 +136,15 @@ class MapNpcMgr : public stage::Node {
   void clearGameGoal() { gameGoal = GameGoal(); }
 
   // ---- Read by tests and the bot
-  const std::set<NormalNpcMoveRole*>& getNormalNpcs() const { return normalNpcs; }
-  const std::set<AttackNpcMoveRole*>& getAttackNpcs() const { return attackNpcs; }
-  const std::set<BossNpcMoveRole*>& getBossNpcs() const { return bossNpcs; }
-  const std::set<BasAnimSprite*>& getLeanBossFires() const { return leanBossFires; }
-  const std::set<BasAnimSprite*>& getLineBossFires() const { return lineBossFires; }
-  const std::set<RollMoveSprite*>& getRollSprites() const { return rollSprites; }
-  const std::set<SkillFloatSprite*>& getSkillFloats() const { return skillFloats; }
-  const std::set<BasAnimSprite*>& getGoldSprites() const { return goldSprites; }
-  const std::set<MapDropSprite*>& getDropSprites() const { return dropSprites; }
+  const ActorSet<NormalNpcMoveRole>& getNormalNpcs() const { return normalNpcs; }
+  const ActorSet<AttackNpcMoveRole>& getAttackNpcs() const { return attackNpcs; }
+  const ActorSet<BossNpcMoveRole>& getBossNpcs() const { return bossNpcs; }
+  const ActorSet<BasAnimSprite>& getLeanBossFires() const { return leanBossFires; }
+  const ActorSet<BasAnimSprite>& getLineBossFires() const { return lineBossFires; }
+  const ActorSet<RollMoveSprite>& getRollSprites() const { return rollSprites; }
+  const ActorSet<SkillFloatSprite>& getSkillFloats() const { return skillFloats; }
+  const ActorSet<BasAnimSprite>& getGoldSprites() const { return goldSprites; }
+  const ActorSet<MapDropSprite>& getDropSprites() const { return dropSprites; }
   const std::list<DropZone>& getDropDefs() const { return dropDefs; }
 
   // Animation-end call-backs.
@@ -161,23 +166,23 @@ class MapNpcMgr : public stage::Node {
   void showGoldPopup(const std::string& picture, stage::Vec2 p, float delay, bool combo);
   stage::Rect dropGround();
   // Takes the first shot met by heroRect from shots; true when there was one.
-  bool hitByBossFire(std::set<BasAnimSprite*>& shots, const stage::Rect& heroRect);
-  void addBossFire(std::set<BasAnimSprite*>& shots, BasAnimSprite* sprite, stage::FiniteTimeAction* action,
+  bool hitByBossFire(ActorSet<BasAnimSprite>& shots, const stage::Rect& heroRect);
+  void addBossFire(ActorSet<BasAnimSprite>& shots, BasAnimSprite* sprite, stage::FiniteTimeAction* action,
                    void (MapNpcMgr::*finished)(stage::Node*, void*));
   // The blast of a shot that was at p: a big flare for "bossfire", a blow otherwise.
   void showBossFireBlast(stage::Vec2 p, const std::string& animName);
 
-  std::set<NormalNpcMoveRole*> normalNpcs;
-  std::set<AttackNpcMoveRole*> attackNpcs;
-  std::set<BossNpcMoveRole*> bossNpcs;
-  std::set<RollMoveSprite*> rollSprites;
-  std::set<SkillFloatSprite*> skillFloats;
-  std::set<BasAnimSprite*> goldSprites;
-  std::set<BasAnimSprite*> dartSprites;
-  std::set<MapDropSprite*> dropSprites;
+  ActorSet<NormalNpcMoveRole> normalNpcs;
+  ActorSet<AttackNpcMoveRole> attackNpcs;
+  ActorSet<BossNpcMoveRole> bossNpcs;
+  ActorSet<RollMoveSprite> rollSprites;
+  ActorSet<SkillFloatSprite> skillFloats;
+  ActorSet<BasAnimSprite> goldSprites;
+  ActorSet<BasAnimSprite> dartSprites;
+  ActorSet<MapDropSprite> dropSprites;
   std::list<DropZone> dropDefs;
-  std::set<BasAnimSprite*> leanBossFires;
-  std::set<BasAnimSprite*> lineBossFires;
+  ActorSet<BasAnimSprite> leanBossFires;
+  ActorSet<BasAnimSprite> lineBossFires;
   GameBoard* gameBoard = nullptr;
   RunBoardLink* boardLink = nullptr;
   stage::SpriteBatch* npcBatch = nullptr;

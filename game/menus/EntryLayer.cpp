@@ -88,7 +88,7 @@ void EntryLayer::startRun(int roleIndex) {
   }
   gameBoard->setVisible(true);
   gameBoard->setGameInfo(roleIndex);
-  gameBoard->startGame();
+  gameBoard->showStartPage();
   if (startButton) startButton->setVisible(false);
 }
 

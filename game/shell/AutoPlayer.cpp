@@ -1,17 +1,36 @@
 #include "game/shell/AutoPlayer.h"
 
-#include "engine/scene/SpriteBatch.h"
-#include "game/actors/BasAnimSprite.h"
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/TouchDispatcher.h"
+#include "game/actors/MapNpcMgr.h"
+#include "game/actors/SkillFloatSprite.h"
 #include "game/shell/GameBoard.h"
 #include "game/shell/GameRunMgr.h"
+#include "game/world/GameCoreStatus.h"
 #include "game/world/RunSpriteRole.h"
 
 namespace {
 
-// The actors' z-orders in the batch: enemies at 100, saws and fireballs at 500
-// (coins lie below, pickups and falling items above).
-constexpr int kObstacleLowestZ = 100;
-constexpr int kObstacleHighestZ = 500;
+// The finger that steers dashes, apart from the host's (0) and the board's taps (7).
+constexpr int kSteerTouchId = 9;
+// A drag of d points moves a dashing hero by d / 100 points a frame.
+constexpr float kSteerGain = 20;
+constexpr float kSteerLimit = 300;
+constexpr float kSteerLookAhead = 800;
+// A pickup gone from the manager within this distance of the hero was taken.
+constexpr float kPickupReach = 40;
+
+AutoPlayer::Totals processTotals;
+
+bool isKnockedBack(int status) {
+  return status == GameCoreStatus::RoleUnderAttack || status == GameCoreStatus::RoleUnderAttackLeft;
+}
+
+bool isDashing(RunSpriteRole* hero) {
+  return hero->isInEatGoldStatus() || hero->isInBigGodStatus() || hero->isInBigWheelStatus();
+}
 
 }  // namespace
 
@@ -21,31 +40,99 @@ AutoPlayer* AutoPlayer::create(GameBoard* board) {
   return player;
 }
 
+const AutoPlayer::Totals& AutoPlayer::totals() { return processTotals; }
+
 void AutoPlayer::onEnter() {
   stage::Node::onEnter();
   scheduleUpdate();
 }
 
+RunForecast::Hero AutoPlayer::forecastHero(RunSpriteRole* hero) {
+  RunForecast::Hero view;
+  view.body = hero->getCollRect();
+  view.goldReach = hero->getGoldAttractCollRect();
+  view.runSpeedX = hero->getCurrSpeed().x;
+  view.jumpSpeedX = hero->getRunSpeed().x;
+  view.jumpSpeedY = hero->getJumpSpeed().y;
+  return view;
+}
+
 void AutoPlayer::update(float dt) {
   if (!GameRunMgr::getInstance()->isInRun()) return;
   if (board->isPaused()) {
+    endSteering();
     board->tap();
     return;
   }
   RunSpriteRole* hero = board->getHero();
-  if (hero && hero->isInRunStatus() && isObstacleAhead()) board->tap();
+  if (!hero) return;
+  forecast.observe(*MapNpcMgr::getInstance(), dt);
+  count(hero);
+  play(hero, dt);
 }
 
-bool AutoPlayer::isObstacleAhead() const {
-  RunSpriteRole* hero = board->getHero();
-  if (!hero) return false;
-  stage::Rect self = hero->getCollRect();
-  for (stage::Node* actor : board->getRoleBatch()->getChildren()) {
-    if (actor->getZOrder() < kObstacleLowestZ || actor->getZOrder() > kObstacleHighestZ) continue;
-    if (!dynamic_cast<BasAnimSprite*>(actor) || !actor->isVisible()) continue;
-    stage::Rect box = actor->boundingBox();
-    float ahead = box.minX() - self.maxX();
-    if (ahead >= 0 && ahead <= kLookAhead && box.minY() < self.maxY()) return true;
+void AutoPlayer::play(RunSpriteRole* hero, float dt) {
+  if (hero->isInEatGoldStatus() || hero->isInBigWheelStatus()) {
+    steerDash(hero);
+    return;
   }
-  return false;
+  endSteering();
+  if (hero->isInRunStatus() && forecast.shouldJumpNow(forecastHero(hero))) board->tap();
+}
+
+// Holds a finger down and drags it towards the height of the coins ahead.
+void AutoPlayer::steerDash(RunSpriteRole* hero) {
+  stage::Vec2 hand(board->getTargetScreenRate() * board->getContentSize().width, board->getContentSize().height / 2);
+  if (!steering) {
+    stage::TouchDispatcher::shared().touchBegan(kSteerTouchId, hand);
+    steering = true;
+  }
+  stage::Vec2 at = hero->getRolePos();
+  float target = forecast.coinHeightAhead(at.x, kSteerLookAhead, at.y);
+  float drag = std::clamp((target - at.y) * kSteerGain, -kSteerLimit, kSteerLimit);
+  stage::TouchDispatcher::shared().touchMoved(kSteerTouchId, {hand.x, hand.y + drag});
+}
+
+void AutoPlayer::endSteering() {
+  if (!steering) return;
+  steering = false;
+  stage::TouchDispatcher::shared().touchEnded(kSteerTouchId, {0, 0});
+}
+
+void AutoPlayer::count(RunSpriteRole* hero) {
+  MapNpcMgr* npcs = MapNpcMgr::getInstance();
+  int status = hero->getRoleStatus();
+  if (isKnockedBack(status) && !isKnockedBack(lastStatus)) ++processTotals.hits;
+  bool dashing = isDashing(hero);
+  if (dashing && !lastDashing) ++processTotals.dashes;
+  if (npcs->isInBossMode() && !lastBossMode) ++processTotals.bosses;
+  if (board->isChangingScene() && !lastChangingScene) ++processTotals.scenes;
+  int roundGold = npcs->getRoundGold();
+  processTotals.gold += roundGold >= lastRoundGold ? roundGold - lastRoundGold : roundGold;
+  int greenKills = npcs->getGameGoal().killGreenNum;
+  if (greenKills > lastGreenKills && !dashing && !hero->isInSkillStatus() && !hero->isInAttackStatus())
+    processTotals.stomps += greenKills - lastGreenKills;
+  countPickups();
+  lastHeroRect = hero->getCollRect();
+  lastStatus = status;
+  lastDashing = dashing;
+  lastBossMode = npcs->isInBossMode();
+  lastChangingScene = board->isChangingScene();
+  lastRoundGold = roundGold;
+  lastGreenKills = greenKills;
+}
+
+// A pickup that left the manager's set since the last frame while it lay by
+// the hero was taken (as the hero stood then: a dash it starts moves the hero).
+void AutoPlayer::countPickups() {
+  const auto& now = MapNpcMgr::getInstance()->getSkillFloats();
+  const stage::Rect& heroRect = lastHeroRect;
+  stage::Rect reach(heroRect.origin - stage::Vec2(kPickupReach, kPickupReach),
+                    stage::Size(heroRect.size.width + 2 * kPickupReach, heroRect.size.height + 2 * kPickupReach));
+  for (const auto& [key, box] : lastPickups) {
+    bool gone = std::none_of(now.begin(), now.end(), [&](SkillFloatSprite* p) { return p == key; });
+    if (gone && box.intersectsRect(reach)) ++processTotals.pickups;
+  }
+  lastPickups.clear();
+  for (SkillFloatSprite* pickup : now) lastPickups.emplace_back(pickup, pickup->boundingBox());
 }

@@ -142,11 +142,10 @@ void GameBoard::showStartPage() { startPageStarted(1.0f); }
 void GameBoard::startPageStarted(float factor) {
   if (paused) resumeGame();
   else startGame();
-  // The opening eat-gold dash of factor x its level's seconds comes with the
-  // hero's dashes; until then the hero sets off running from the first ground.
+  // The opening dash: factor x the eat-gold dash of the top level, in whole seconds.
   if (hero && currMap) {
-    stage::Rect ground = currMap->getFirstGround();
-    hero->startRightRunning(&ground);
+    int seconds = static_cast<int>(factor * GateMgr::getInstance()->getPropCurrLevelValue(kSkillEatGold, 5));
+    hero->startEatGold(static_cast<float>(seconds), currMap->getFirstGround());
   }
   SoundMgr::getInstance()->playEffect(6);
   SoundMgr::getInstance()->playEffect(20);
@@ -284,14 +283,20 @@ void GameBoard::onSkillMapCB(int type) {
   skillPreviewConfirmed(type);
 }
 
-// Resumes and starts the skill for its level's seconds; big god, big wheel and
-// eat gold start once the hero has those dashes.
+// Resumes and starts the picked-up skill for its level's seconds; other types only resume.
 void GameBoard::skillPreviewConfirmed(int type) {
   SoundMgr::getInstance()->playEffect(22);
   resumeGame();
-  if (type != kSkillIceBound || !hero || !currMap) return;
-  float seconds = static_cast<float>(GateMgr::getInstance()->getPropCurrLevelValue(type, -1));
-  hero->startIceBound(seconds, currMap->getFirstGround());
+  if (!hero || !currMap) return;
+  auto seconds = static_cast<float>(GateMgr::getInstance()->getPropCurrLevelValue(type, -1));
+  stage::Rect ground = currMap->getFirstGround();
+  switch (type) {
+    case kSkillBigGod: hero->startBigGod(seconds, ground); break;
+    case kSkillBigWheel: hero->startBigWheel(seconds, ground); break;
+    case kSkillEatGold: hero->startEatGold(seconds, ground); break;
+    case kSkillIceBound: hero->startIceBound(seconds, ground); break;
+    default: return;
+  }
   setRoleMapRate(hero->getRolePos());
 }
 

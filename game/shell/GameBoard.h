@@ -44,6 +44,9 @@ class GameBoard : public BasUiNode {
   static constexpr int kStatusTwoJump = 8;
   static constexpr int kStatusSpeed = 32;
   static constexpr int kStatusIronSkin = 256;
+  static constexpr int kSkillBigGod = 2;
+  static constexpr int kSkillBigWheel = 16;
+  static constexpr int kSkillEatGold = 64;
   static constexpr int kSkillIceBound = 128;
   // The camera band and the range of the target screen fraction.
   static constexpr float kMinScreenRate = 0.15f;

@@ -12,8 +12,6 @@ UiThemeDef* currentTheme() { return ThemeMgr::getInstance()->getThemeByName(); }
 
 }  // namespace
 
-BasButton::BasButton() { setCanTouch(true); }
-
 void BasButton::setButtonInfo(const std::string& newText, const std::string& newTheme, const stage::Size& s,
                               const std::string& pressedTheme, const std::string& fontName, int fontSize,
                               stage::Color color) {
@@ -56,33 +54,9 @@ void BasButton::showSkin(BasSkin* shown) {
 void BasButton::showPressed(bool on) {
   if (pressedSkin) {
     showSkin(on ? pressedSkin.get() : normalSkin.get());
-  } else if (on) {
-    scaler.grow(this, pressScale);
   } else {
-    scaler.shrink(this);
+    BasPressButton::showPressed(on);
   }
-}
-
-void BasButton::touchPressEvent(stage::Touch*) {
-  if (!buttonEnabled) return;
-  showPressed(true);
-  touchInCB(this, &tagValue);
-}
-
-void BasButton::touchMoveInEvent(stage::Touch*) {
-  if (buttonEnabled) showPressed(true);
-}
-
-void BasButton::touchMoveOutEvent(stage::Touch*) {
-  if (buttonEnabled) showPressed(false);
-}
-
-void BasButton::touchReleaseEvent(stage::Touch*) {
-  if (!buttonEnabled) return;
-  stage::Ref<BasButton> keep(this);  // a click may take the button off the screen
-  showPressed(false);
-  if (touchInside) clickCB(this, &tagValue);
-  touchOutCB(this, &tagValue);
 }
 
 }  // namespace uilib

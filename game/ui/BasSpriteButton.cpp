@@ -1,10 +1,6 @@
 #include "game/ui/BasSpriteButton.h"
 
-#include "engine/core/Ref.h"
-
 namespace uilib {
-
-BasSpriteButton::BasSpriteButton() { setCanTouch(true); }
 
 void BasSpriteButton::setButtonInfo(stage::Node* shown, const stage::Size& s) {
   if (!shown) return;
@@ -23,28 +19,6 @@ void BasSpriteButton::setButtonInfo(stage::Node* shown, const stage::Size& s) {
   shown->setAnchorPoint({0.5f, 0.5f});
   shown->setPosition(size.width / 2, size.height / 2);
   addChild(shown);
-}
-
-void BasSpriteButton::touchPressEvent(stage::Touch*) {
-  if (!buttonEnabled) return;
-  scaler.grow(this, pressScale);
-  touchInCB(this, &tagValue);
-}
-
-void BasSpriteButton::touchMoveInEvent(stage::Touch*) {
-  if (buttonEnabled) scaler.grow(this, pressScale);
-}
-
-void BasSpriteButton::touchMoveOutEvent(stage::Touch*) {
-  if (buttonEnabled) scaler.shrink(this);
-}
-
-void BasSpriteButton::touchReleaseEvent(stage::Touch*) {
-  if (!buttonEnabled) return;
-  stage::Ref<BasSpriteButton> keep(this);  // a click may take the button off the screen
-  scaler.shrink(this);
-  if (touchInside) clickCB(this, &tagValue);
-  touchOutCB(this, &tagValue);
 }
 
 }  // namespace uilib

@@ -56,6 +56,7 @@ void EditBoxDelegate::createBox() {
   editBox = stage::EditBox::create(size, "times", size.height * kFontShare);
   editBox->setPosition(size.width / 2, size.height / 2);
   editBox->setListener(this);
+  editBox->setTouchPriority(touchPriority);
   addChild(editBox, 1);
   editBox->setPlaceHolder(placeHolder);
   editBox->setFontColor(fontColor);
@@ -81,6 +82,10 @@ void EditBoxDelegate::finishLayout() {
   }
   editBox->setContentSize({anchoredWidth, anchoredHeight});
   editBox->setPosition(anchoredWidth / 2, anchoredHeight / 2);
+}
+
+void EditBoxDelegate::setTouchPriorityFinished() {
+  if (editBox) editBox->setTouchPriority(touchPriority);
 }
 
 void EditBoxDelegate::moveOutStart() {

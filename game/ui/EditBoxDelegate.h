@@ -41,6 +41,9 @@ class EditBoxDelegate : public NullFrame, public stage::EditBoxListener {
 
   // Makes the entry box on the first layout and sizes it on the later ones.
   void finishLayout() override;
+  // The entry box takes touches in this box's place among the touch handlers,
+  // so whatever is served before the input box (a modal dialog) comes first.
+  void setTouchPriorityFinished() override;
   // Empties the text, hides and drops the entry box.
   void moveOutStart() override;
   // Shows again with a new entry box.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Touch.h"
 #include "engine/runtime/TouchDispatcher.h"
+#include "engine/scene/ClippingNode.h"
 #include "game/ui/NameGenerator.h"
 
 // Sections: construction and tree, naming, flags, hit tests, sizes, placing
@@ -191,7 +192,7 @@ bool TouchNode::containClickPosition(stage::Vec2 worldPoint) {
   if (!isVisible()) return false;
   stage::Node* above = getParent();
   stage::Vec2 point = above ? above->convertToNodeSpace(worldPoint) : worldPoint;
-  return boundingBox().containsPoint(point);
+  return boundingBox().containsPoint(point) && !stage::ClippingNode::clipsOut(this, worldPoint);
 }
 
 bool TouchNode::containClickPosition(stage::Touch* touch) {

@@ -21,7 +21,9 @@
 //                disabled, hidden or off
 //                stage (the node or above)
 //   idle         began inside bounds         taken, pressed, touchInside
-//   idle         began outside bounds        not taken
+//   idle         began outside bounds, or    not taken
+//                clipped away by a scroll
+//                view above the node
 //   pressed      moved                       touchMoveEvent; with a parent, touchMoveInEvent /
 //                                            touchMoveOutEvent when touchInside changes
 //   pressed      ended                       released: touchReleaseEvent, which calls the click
@@ -128,8 +130,9 @@ class TouchNode : public stage::Node, public stage::TouchHandler, public BasAnch
   void resetClickCB() { clickCB = stage::Callback(); }
   bool hasClickCB() const { return static_cast<bool>(clickCB); }
 
-  // ---- Hit tests: false while hidden; otherwise whether the bounding box holds
-  // the world point, taken into the parent's space.
+  // ---- Hit tests: false while hidden or where an enclosing clipping node (a
+  // scroll view) cuts the world point away; otherwise whether the bounding box
+  // holds the world point, taken into the parent's space.
   bool containClickPosition(stage::Vec2 worldPoint);
   bool containClickPosition(float px, float py) { return containClickPosition(stage::Vec2(px, py)); }
   bool containClickPosition(stage::Touch* touch);

@@ -24,6 +24,7 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LineAxis.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasPressButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasSpriteButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckBox.cpp

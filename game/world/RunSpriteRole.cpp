@@ -180,6 +180,13 @@ void RunSpriteRole::gameResumed() {
 // ---- 3. Movement and speed
 
 void RunSpriteRole::setRoleInitPos(stage::Vec2 p) {
+  // A hero placed anew (a new scene) is no longer knocked back: the spin
+  // would carry it back to where it was hit.
+  if (proxy->getActionByTag(kSpinTag)) {
+    proxy->stopActionByTag(kSpinTag);
+    proxy->setRotation(0);
+    moveCtrl.setRunning(true);
+  }
   proxy->setPosition(p.x, p.y + halfSize.height);
   if (currAnim) currAnim->end();
 }

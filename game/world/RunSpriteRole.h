@@ -68,7 +68,8 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   void gameReset() override { stopRole(); }
 
   // ---- 3. Movement and speed
-  // Puts the hero's feet on p (the proxy at p + half the animation's height).
+  // Puts the hero's feet on p (the proxy at p + half the animation's height),
+  // ending a knock-back in progress.
   void setRoleInitPos(stage::Vec2 p) override;
   // During a dash the map node scrolls with the hero, so it keeps its place on screen.
   void setRolePos(stage::Vec2 p) override;
@@ -81,6 +82,7 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   void startRightRunning(const stage::Rect* ground) override;
   void setRunSpeed(stage::Vec2 p) override { runSpeed = p; }
   void setJumpSpeed(stage::Vec2 p) override { jumpSpeed = p; }
+  stage::Vec2 getJumpSpeed() const { return jumpSpeed; }
   void setClimbSpeed(stage::Vec2 p) override { climbSpeed = p; }
   void setDropSpeed(stage::Vec2 p) override { dropSpeed = p; }
   // The controller's speed while it runs, else (0, 0).

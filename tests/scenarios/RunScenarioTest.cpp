@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/platform/TempDir.h"
@@ -48,11 +50,12 @@ RunView viewOf(const std::string& path) {
 TEST(RunScenario, ARunOfRoleOneJumpsOnTapsAndChainsMaps) {
   TempDir dir;
   std::string script = dir.file("script.txt");
-  // Taps at the right, like a finger; the second while the hero is still in the air.
-  std::ofstream(script) << "300 down 1000 400\n301 up 1000 400\n312 down 1000 400\n313 up 1000 400\n";
+  // Taps at the right, like a finger, once the opening dash has ended; the second
+  // while the hero is still in the air.
+  std::ofstream(script) << "1000 down 1000 400\n1001 up 1000 400\n1012 down 1000 400\n1013 up 1000 400\n";
   std::vector<std::string> args = {"--headless", "--data", dir.file("data"), "--window", "1280x720", "--run", "1",
-                                   "--frames", "3000", "--script", script};
-  for (int frame : {299, 329, 420, 3000}) {
+                                   "--frames", "1700", "--script", script};
+  for (int frame : {999, 1029, 1120, 1700}) {
     args.push_back("--dump-tree");
     args.push_back(std::to_string(frame) + ":" + dir.file("t" + std::to_string(frame) + ".json"));
   }
@@ -60,10 +63,10 @@ TEST(RunScenario, ARunOfRoleOneJumpsOnTapsAndChainsMaps) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("errors=0"), std::string::npos) << run.out;
 
-  RunView ground = viewOf(dir.file("t299.json"));
-  RunView peak = viewOf(dir.file("t329.json"));
-  RunView landed = viewOf(dir.file("t420.json"));
-  RunView late = viewOf(dir.file("t3000.json"));
+  RunView ground = viewOf(dir.file("t999.json"));
+  RunView peak = viewOf(dir.file("t1029.json"));
+  RunView landed = viewOf(dir.file("t1120.json"));
+  RunView late = viewOf(dir.file("t1700.json"));
   ASSERT_GT(ground.heroX, 0) << "no hero in the run";
   // One jump of 800: it rises for 29 frames, about 208 points; the tap in the
   // air does nothing without the twojump prop.
@@ -72,8 +75,8 @@ TEST(RunScenario, ARunOfRoleOneJumpsOnTapsAndChainsMaps) {
   // The camera follows the hero at its run speed of 400 points a second, and
   // slower only while a knocked-back hero finds its place again.
   float scrolled = landed.stripX - late.stripX;
-  EXPECT_LE(scrolled, 400.0f * (3000 - 420) / 60 + 1);
-  EXPECT_GE(scrolled, 0.75f * 400.0f * (3000 - 420) / 60);
+  EXPECT_LE(scrolled, 400.0f * (1700 - 1120) / 60 + 1);
+  EXPECT_GE(scrolled, 0.75f * 400.0f * (1700 - 1120) / 60);
   // Maps chained every 1920 points; the strip keeps the newest two.
   ASSERT_EQ(late.mapXs.size(), 2u);
   EXPECT_GE(late.mapXs[0], 5 * 1920.0f);
@@ -106,8 +109,56 @@ TEST(RunScenario, EscQuitsToTheMenuWhoseStartButtonRunsAgain) {
   EXPECT_FALSE(visibleOf(410, "gameBoard"));
   EXPECT_TRUE(visibleOf(410, "startButton"));
   EXPECT_TRUE(visibleOf(480, "gameBoard"));
-  // The new run starts again at the strip's start.
+  // The new run starts again at the strip's start, in its opening dash.
   RunView again = viewOf(dir.file("t480.json"));
-  EXPECT_GT(again.stripX, -500.0f);
+  EXPECT_GT(again.stripX, -3 * 1920.0f);
   EXPECT_LT(again.stripX, 0.0f);
+}
+
+namespace {
+
+// The counts of the headless summary's "autoplay:" line, by name.
+std::map<std::string, int> autoplayCounts(const std::string& out) {
+  std::map<std::string, int> counts;
+  size_t line = out.find("autoplay:");
+  if (line == std::string::npos) return counts;
+  std::istringstream fields(out.substr(line + 9, out.find('\n', line) - line - 9));
+  std::string field;
+  while (fields >> field) {
+    size_t eq = field.find('=');
+    if (eq != std::string::npos) counts[field.substr(0, eq)] = std::stoi(field.substr(eq + 1));
+  }
+  return counts;
+}
+
+int countOf(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+// A seeded soak run: the bot plays 20,000 frames (over five minutes of play) on its own.
+TEST(RunScenario, TheBotPlaysASeededRunThroughScenesEnemiesDashesAndABoss) {
+  TempDir dir;
+  std::string audio = dir.file("audio.txt");
+  RunResult run = runQuenz({"--headless", "--data", dir.file("data"), "--run", "1", "--autoplay", "--seed", "6",
+                            "--frames", "20000", "--record-audio", audio},
+                           dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("errors=0"), std::string::npos) << run.out;
+  std::map<std::string, int> met = autoplayCounts(run.out);
+  ASSERT_FALSE(met.empty()) << run.out;
+  EXPECT_GE(met["gold"], 1000) << run.out;
+  EXPECT_GE(met["stomps"], 10) << run.out;
+  EXPECT_GE(met["pickups"], 1) << run.out;
+  EXPECT_GT(met["dashes"], met["scenes"] + 1) << "no dash beyond each scene's opening one: " << run.out;
+  EXPECT_GE(met["bosses"], 1) << run.out;
+  EXPECT_GE(met["scenes"], 3) << run.out;
+  // What the player hears: stomps (18), picked-up skills (22) and a boss's attacks (27).
+  std::string heard = readFile(audio);
+  EXPECT_GE(countOf(heard, "effect18.ogg"), met["stomps"]);
+  EXPECT_GE(countOf(heard, "effect22.ogg"), 1);
+  EXPECT_GE(countOf(heard, "effect27.ogg"), 1);
 }

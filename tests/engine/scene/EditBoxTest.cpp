@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/KeyDispatcher.h"
+#include "engine/runtime/Touch.h"
 #include "engine/runtime/TouchDispatcher.h"
 #include "engine/runtime/TouchHandler.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/EditBoxListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextLabel.h"
@@ -24,9 +27,12 @@ struct Events : stage::EditBoxListener {
   void editBoxReturn(stage::EditBox*) override { ++returned; }
 };
 
-// Takes and swallows every touch, like a button elsewhere on the screen.
+// Takes and swallows the touches in its rectangle, like a button or a modal
+// layer on the screen.
 struct Grabber : stage::TouchHandler {
-  bool onTouchBegan(stage::Touch*) override { return true; }
+  explicit Grabber(stage::Rect r) : area(r) {}
+  bool onTouchBegan(stage::Touch* touch) override { return area.containsPoint(touch->getLocation()); }
+  stage::Rect area;
 };
 
 class EditBoxTest : public ::testing::Test {
@@ -75,7 +81,7 @@ TEST_F(EditBoxTest, TouchStartsEditingAndTypingEditsTheText) {
 }
 
 TEST_F(EditBoxTest, TouchElsewhereEndsEditingEvenWhenSomethingElseTakesIt) {
-  Grabber grabber;
+  Grabber grabber({{0, 0}, {200, 200}});
   stage::TouchDispatcher::shared().addTargetedHandler(&grabber, -1000, true);
   tap({640, 360});
   ASSERT_TRUE(box->isEditing());
@@ -104,5 +110,39 @@ TEST_F(EditBoxTest, PlaceholderShowsWhileEmptyAndDisabledBoxIgnoresTouches) {
   EXPECT_EQ(label->getString(), "Your name");
   box->setEnabled(false);
   tap({640, 360});
+  EXPECT_FALSE(box->isEditing());
+}
+
+TEST_F(EditBoxTest, HandlerServedBeforeTheBoxKeepsItFromEditing) {
+  struct Case {
+    int coverPriority;
+    int boxPriority;
+    bool edits;
+  };
+  const Case cases[] = {{-1000, stage::EditBox::kDefaultTouchPriority, false},
+                        {1000, stage::EditBox::kDefaultTouchPriority, true},
+                        {-1000, -2000, true}};
+  for (const Case& c : cases) {
+    Grabber cover({{0, 0}, {1280, 720}});  // a modal layer over the whole window
+    stage::TouchDispatcher::shared().addTargetedHandler(&cover, c.coverPriority, true);
+    box->setTouchPriority(c.boxPriority);
+    tap({640, 360});
+    EXPECT_EQ(box->isEditing(), c.edits) << c.coverPriority << " " << c.boxPriority;
+    box->endEditing();
+    stage::TouchDispatcher::shared().removeHandler(&cover);
+  }
+}
+
+TEST_F(EditBoxTest, WhereAClipCutsTheBoxAwayIsElsewhere) {
+  stage::ClippingNode* clip = stage::ClippingNode::create({1280, 360});  // the box's lower half shows
+  stage::Ref<stage::EditBox> keep(box);
+  box->removeFromParent(false);
+  clip->addChild(box);
+  scene->addChild(clip);
+  tap({640, 380});
+  EXPECT_FALSE(box->isEditing());
+  tap({640, 340});
+  ASSERT_TRUE(box->isEditing());
+  tap({640, 380});
   EXPECT_FALSE(box->isEditing());
 }

@@ -41,6 +41,18 @@ class ScrollViewTest : public ::testing::Test {
     if (lift) view->onTouchEnded(&touch);
   }
   float offsetY() const { return view->getContentOffset().y; }
+  // A 200 x 100 view over a 200 x 400 content (showing its bottom), 150 up the
+  // view's content and asked for the wheel before it. With the view showing its
+  // top the inner view lies at y -50..50, below the view's window (y 100..200).
+  stage::ScrollView* addInnerView() {
+    stage::ScrollView* inner = stage::ScrollView::create({200, 100});
+    inner->setInnerSize({200, 400});
+    inner->setPosition(0, 150);
+    inner->setWheelPriority(-1);
+    view->getContentNode()->addChild(inner);
+    step(1);
+    return inner;
+  }
 
   stage::Scene* scene = nullptr;
   stage::ScrollView* view = nullptr;
@@ -102,6 +114,8 @@ TEST_F(ScrollViewTest, WheelScrollsAsOnADesktop) {
   EXPECT_FLOAT_EQ(offsetY(), -150 - stage::ScrollView::kWheelStep);
   for (int i = 0; i < 10; ++i) touches.dispatchWheel({150, 150}, 0, 1);
   EXPECT_FLOAT_EQ(offsetY(), -300);  // the top is a hard stop
+  EXPECT_FALSE(touches.dispatchWheel({150, 150}, 0, 1));  // and there the turn goes on
+  EXPECT_FALSE(touches.dispatchWheel({150, 150}, -1, 0));  // a vertical view leaves sideways turns
   EXPECT_FALSE(touches.dispatchWheel({500, 500}, 0, -1));  // outside the view
   EXPECT_FLOAT_EQ(offsetY(), -300);
 }
@@ -126,4 +140,30 @@ TEST_F(ScrollViewTest, HiddenOrDisabledViewIgnoresTouchesAndTheWheel) {
   view->removeFromParent(true);
   view->setTouchEnabled(true);
   EXPECT_FALSE(stage::TouchDispatcher::shared().dispatchWheel({150, 150}, 0, -1));
+}
+
+TEST_F(ScrollViewTest, InnerViewClippedAwayByTheOuterTakesNoTouchOrWheel) {
+  stage::ScrollView* inner = addInnerView();
+  stage::Touch below(1, {150, 25});
+  EXPECT_FALSE(inner->onTouchBegan(&below));
+  EXPECT_FALSE(stage::TouchDispatcher::shared().dispatchWheel({150, 25}, 0, 1));
+  view->setContentOffset({0, -150});  // now the inner view fills the outer window
+  stage::Touch inside(1, {150, 150});
+  EXPECT_TRUE(inner->onTouchBegan(&inside));
+  inner->onTouchEnded(&inside);
+  EXPECT_TRUE(stage::TouchDispatcher::shared().dispatchWheel({150, 150}, 0, 1));
+  EXPECT_FLOAT_EQ(inner->getContentOffset().y, -stage::ScrollView::kWheelStep);
+  EXPECT_FLOAT_EQ(offsetY(), -150);
+}
+
+TEST_F(ScrollViewTest, InnerViewAtItsLimitLeavesTheWheelToTheOuter) {
+  stage::ScrollView* inner = addInnerView();
+  view->setContentOffset({0, -150});  // the inner view fills the outer window, at its own bottom
+  stage::TouchDispatcher& touches = stage::TouchDispatcher::shared();
+  EXPECT_TRUE(touches.dispatchWheel({150, 150}, 0, -1));  // the inner cannot go further down
+  EXPECT_FLOAT_EQ(inner->getContentOffset().y, 0);
+  EXPECT_FLOAT_EQ(offsetY(), -150 + stage::ScrollView::kWheelStep);
+  EXPECT_TRUE(touches.dispatchWheel({150, 150}, 0, 1));  // but it can go up
+  EXPECT_FLOAT_EQ(inner->getContentOffset().y, -stage::ScrollView::kWheelStep);
+  EXPECT_FLOAT_EQ(offsetY(), -150 + stage::ScrollView::kWheelStep);
 }

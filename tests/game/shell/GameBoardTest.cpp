@@ -8,6 +8,8 @@
 
 #include "engine/runtime/TouchDispatcher.h"
 #include "game/actors/BasAnimSprite.h"
+#include "game/actors/MapNpcMgr.h"
+#include "game/actors/RollMoveSprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/AutoPlayer.h"
@@ -174,6 +176,21 @@ TEST_F(GameBoardTest, TheTwentyFirstMapFadesIntoTheNextSceneWhileTheRunGoesOn) {
   EXPECT_LT(board->getMapNode()->getPositionX(), x);
 }
 
+// A hero still spinning from a hit when the fade ends starts the new scene at its start.
+TEST_F(GameBoardTest, AHeroKnockedBackAsTheSceneChangesStartsTheNextSceneAtItsStart) {
+  GameBoard* board = startRun();
+  for (int i = 0; i < 21; ++i) reachMiddle(board);
+  ASSERT_TRUE(board->isChangingScene());
+  steps(115);
+  board->getHero()->startLeftUnderAttack();
+  steps(10);
+  ASSERT_FALSE(board->isChangingScene());
+  steps(60);
+  float heroX = board->getHero()->getRolePos().x;
+  EXPECT_LT(heroX, board->getStripSize().width);
+  EXPECT_LT(heroX, 4 * 1920.0f);
+}
+
 TEST_F(GameBoardTest, QuittingDuringTheFadeCancelsTheSceneChange) {
   GameBoard* board = startRun();
   for (int i = 0; i < 21; ++i) reachMiddle(board);
@@ -244,24 +261,36 @@ TEST_F(GameBoardTest, BackgroundPausesARunAndATouchResumesIt) {
   EXPECT_FALSE(board->isPaused());
 }
 
-TEST_F(GameBoardTest, AutoPlayerSeesObstaclesJustAheadAndResumesAPausedRun) {
+// The bot on a run cleared of its actors but for one saw or fireball rolling at the hero.
+TEST_F(GameBoardTest, AutoPlayerGetsPastEachKindOfRollingHazardUnhurt) {
   GameBoard* board = startRun();
-  auto* player = AutoPlayer::create(board);
-  board->addChild(player);
-  stage::Rect hero = board->getHero()->getCollRect();
-  struct Case {
-    float ahead;
-    int z;
-    bool obstacle;
-  } cases[] = {{50, 100, true}, {150, 500, true}, {50, 99, false}, {50, 501, false}, {300, 100, false}, {-200, 100, false}};
-  for (const Case& c : cases) {
-    BasAnimSprite* actor = BasAnimSprite::create("anim1", "role1_run1.png");
-    actor->setAnchorPoint({0, 0});
-    actor->setPosition(hero.maxX() + c.ahead, hero.minY());
-    board->getRoleBatch()->addChild(actor, c.z);
-    EXPECT_EQ(player->isObstacleAhead(), c.obstacle) << c.ahead << " z " << c.z;
-    actor->removeFromParent(true);
+  board->addChild(AutoPlayer::create(board));
+  MapNpcMgr* npcs = MapNpcMgr::getInstance();
+  for (int type = 1; type <= 4; ++type) {
+    srand48(type);
+    npcs->clearAll();
+    npcs->addRollNpcToMap(board->getCurrMap(), type);
+    ASSERT_EQ(npcs->getRollSprites().size(), 1u);
+    RollMoveSprite* roll = *npcs->getRollSprites().begin();
+    int hitsBefore = AutoPlayer::totals().hits;
+    steps(150);
+    EXPECT_TRUE(roll->isValid()) << "type " << type << " met the hero";
+    EXPECT_EQ(AutoPlayer::totals().hits, hitsBefore) << "type " << type;
+    EXPECT_LT(roll->getRollPos().x, board->getHero()->getRolePos().x) << "type " << type;
   }
+}
+
+TEST_F(GameBoardTest, AutoPlayerStompsAGreenEnemyAheadAndResumesAPausedRun) {
+  GameBoard* board = startRun();
+  board->addChild(AutoPlayer::create(board));
+  MapNpcMgr* npcs = MapNpcMgr::getInstance();
+  npcs->clearAll();
+  srand48(3);
+  npcs->addNormalNpcToMap(board->getCurrMap(), 1, 1);
+  ASSERT_EQ(npcs->getNormalNpcs().size(), 1u);
+  int stompsBefore = AutoPlayer::totals().stomps;
+  steps(600);
+  EXPECT_EQ(AutoPlayer::totals().stomps, stompsBefore + 1);
   board->pauseGame(true);
   steps(1);
   EXPECT_FALSE(board->isPaused());

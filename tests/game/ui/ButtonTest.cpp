@@ -73,7 +73,9 @@ TEST_F(ButtonTest, ClicksOnlyWhenReleasedOverTheButton) {
     EXPECT_EQ(calls->clicks, g.clicks) << g.name;
     EXPECT_EQ(calls->ins, 1) << g.name;
     EXPECT_EQ(calls->outs, 1) << g.name;
-    if (g.clicks) EXPECT_EQ(calls->tag, 7) << g.name;
+    if (g.clicks) {
+      EXPECT_EQ(calls->tag, 7) << g.name;
+    }
     EXPECT_FLOAT_EQ(button->getScaleX(), 1) << g.name;
     root->removeFromParent(true);
   }
@@ -134,15 +136,21 @@ TEST_F(ButtonTest, SpriteButtonClicksLikeAButton) {
   auto* button = new uilib::BasSpriteButton();
   button->setButtonInfo(stage::Node::create(), {100, 100});
   button->setClickCB(calls.get(), &Calls::onClick);
+  button->setTouchInCB(calls.get(), &Calls::onIn);
+  button->setTouchOutCB(calls.get(), &Calls::onOut);
   place(button);
   press({640, 360});
   EXPECT_FLOAT_EQ(button->getScaleX(), 1.1f);
+  EXPECT_EQ(calls->ins, 1);
   move({900, 360});
   EXPECT_FLOAT_EQ(button->getScaleX(), 1);
   release({900, 360});
   EXPECT_EQ(calls->clicks, 0);
+  EXPECT_EQ(calls->outs, 1);  // the touch-out call-back comes wherever the touch ends
   tap({640, 360});
   EXPECT_EQ(calls->clicks, 1);
+  EXPECT_EQ(calls->ins, 2);
+  EXPECT_EQ(calls->outs, 2);
 }
 
 TEST_F(ButtonTest, CheckBoxTogglesOnEveryReleaseButClicksOnlyInside) {

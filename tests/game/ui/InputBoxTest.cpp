@@ -1,11 +1,14 @@
 // The input box: its entry box appears with the first layout holding the
-// stored settings, goes when the widget moves out and comes back when it moves in.
+// stored settings, goes when the widget moves out and comes back when it moves
+// in, and a modal dialog over it keeps touches from starting to edit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/runtime/KeyDispatcher.h"
 #include "engine/scene/EditBox.h"
+#include "game/ui/BasButton.h"
+#include "game/ui/BasDialog.h"
 #include "game/ui/EditBoxDelegate.h"
 #include "game/ui/InputBox.h"
 #include "tests/game/ui/WidgetFixture.h"
@@ -68,4 +71,44 @@ TEST_F(InputBoxTest, EntryBoxFollowsLayoutAndMovingInAndOut) {
   input->moveIn();
   ASSERT_TRUE(input->getDelegate()->getEditBox());
   EXPECT_EQ(input->getDelegate()->getEditBox()->getMaxLength(), 5);
+}
+
+TEST_F(InputBoxTest, ModalDialogOverTheBoxKeepsItFromEditingButItsOwnBoxEdits) {
+  uilib::BasWidget* root = makeRoot(1280, 720);
+  auto* input = new uilib::InputBox();
+  input->setPreferedSize({300, 60});
+  root->addChild(input, 1);
+  input->setCenterIn("parent");
+  root->layout(true);
+  stage::EditBox* box = input->getDelegate()->getEditBox();
+  ASSERT_TRUE(box);
+  tap({640, 360});
+  ASSERT_TRUE(box->isEditing());
+
+  auto* dialog = new uilib::BasDialog();  // 600 x 400 over the middle of the window
+  dialog->setDialogInfo("default", "bg", {600, 400});
+  dialog->setButtons({"OK"});
+  auto* inDialog = new uilib::InputBox();
+  dialog->setContentWidget(inDialog);
+  dialog->finish();
+  root->addChild(dialog, 2);
+  dialog->setCenterIn("parent");
+  root->layout(true);
+  uilib::BasButton* ok = dialog->getButtonByIndex(0);
+  ASSERT_TRUE(ok);
+  tap(ok->convertToWorldSpace({ok->getContentSize().width / 2, ok->getContentSize().height / 2}));
+  EXPECT_FALSE(box->isEditing());  // a click outside the box ends editing, on a dialog too
+  tap({640, 360});
+  EXPECT_FALSE(box->isEditing());
+  stage::KeyDispatcher::shared().dispatchText("x");
+  EXPECT_EQ(input->getText(), "");
+  stage::EditBox* dialogBox = inDialog->getDelegate()->getEditBox();
+  ASSERT_TRUE(dialogBox);
+  tap(dialogBox->convertToWorldSpace({10, 10}));
+  EXPECT_TRUE(dialogBox->isEditing());
+  EXPECT_FALSE(box->isEditing());
+
+  root->delChild(dialog, true);
+  tap({640, 360});
+  EXPECT_TRUE(box->isEditing());
 }

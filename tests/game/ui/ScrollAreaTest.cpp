@@ -33,7 +33,11 @@ class ForwardingContainer : public uilib::NullFrame {
 
 struct Clicks : stage::RefCounted {
   int count = 0;
-  void onClick(stage::Node*, void*) { ++count; }
+  stage::Node* last = nullptr;
+  void onClick(stage::Node* sender, void*) {
+    ++count;
+    last = sender;
+  }
 };
 
 class ScrollAreaTest : public uitest::WidgetFixture {
@@ -54,6 +58,31 @@ class ScrollAreaTest : public uitest::WidgetFixture {
     return content;
   }
   float offsetY() const { return area->getScrollView()->getContentOffset().y; }
+  // Makes container a 300 x 600 content of the area, served before it, laid out.
+  void showInArea(uilib::TouchNode* container) {
+    container->setPreferedSize({300, 600});
+    container->touchPriority = area->getDelegate()->touchPriority - 1;
+    area->setContainer(container, {300, 600}, true);
+    container->layout(true);
+  }
+  // A 300 x 200 list centred in the window (x 490..790, y 260..460) of six
+  // touchable 280 x 80 rows that report their clicks to clicks, laid out.
+  uilib::VerScrollWidget* buildList(Clicks* clicks) {
+    root = makeRoot(1280, 720);
+    auto* list = new uilib::VerScrollWidget("default", "bg", {300, 200});
+    root->addChild(list, 1);
+    list->setCenterIn("parent");
+    for (int i = 0; i < 6; ++i) {
+      stage::Node* body = stage::Node::create();
+      body->setContentSize({280, 80});
+      auto* item = new uilib::FSizeNodeDelegate(body, {280, 80});
+      item->setCanTouch(true);
+      item->setClickCB(clicks, &Clicks::onClick);
+      list->addFixedSizeWidget(item);
+    }
+    root->layout(true);
+    return list;
+  }
 
   uilib::BasWidget* root = nullptr;
   BasScrollArea* area = nullptr;
@@ -137,10 +166,7 @@ TEST_F(ScrollAreaTest, DragOverAnItemKeepsItFromClicking) {
     item->setVertical("parent", 0.1f);
     stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
     item->setClickCB(clicks.get(), &Clicks::onClick);
-    container->setPreferedSize({300, 600});
-    container->touchPriority = area->getDelegate()->touchPriority - 1;
-    area->setContainer(container, {300, 600}, true);
-    container->layout(true);
+    showInArea(container);
     const stage::Vec2 at = item->convertToWorldSpace({150, 50});
     press(at);
     move(at + c.by);
@@ -152,20 +178,8 @@ TEST_F(ScrollAreaTest, DragOverAnItemKeepsItFromClicking) {
 }
 
 TEST_F(ScrollAreaTest, ListOfItemsShowsItsFirstItemsAndDragsWithoutClicking) {
-  root = makeRoot(1280, 720);
-  auto* list = new uilib::VerScrollWidget("default", "bg", {300, 200});
-  root->addChild(list, 1);
-  list->setCenterIn("parent");
   stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
-  for (int i = 0; i < 6; ++i) {
-    stage::Node* body = stage::Node::create();
-    body->setContentSize({280, 80});
-    auto* item = new uilib::FSizeNodeDelegate(body, {280, 80});
-    item->setCanTouch(true);
-    item->setClickCB(clicks.get(), &Clicks::onClick);
-    list->addFixedSizeWidget(item);
-  }
-  root->layout(true);
+  uilib::VerScrollWidget* list = buildList(clicks.get());
   uilib::BasFixedSizeWidget* first = list->getFixedSizeWidget(0);
   ASSERT_TRUE(first);
   const stage::Vec2 at = first->convertToWorldSpace({140, 40});
@@ -176,11 +190,63 @@ TEST_F(ScrollAreaTest, ListOfItemsShowsItsFirstItemsAndDragsWithoutClicking) {
   EXPECT_EQ(clicks->count, 0);
   EXPECT_GT(list->getScrollView()->getContentOffset().y, -(6 * 80 + 5 * 5 + 5 - 200.0f));
   step(300);
-  tap(first->convertToWorldSpace({140, 40}));
+  EXPECT_FLOAT_EQ(list->getScrollView()->getContentOffset().y, 0);  // the flick glided on to the end
+  tap(list->getFixedSizeWidget(5)->convertToWorldSpace({140, 40}));
   EXPECT_EQ(clicks->count, 1);
 
   while (list->getFixedSizeWidget(0)) list->delFixedSizeWidget(list->getFixedSizeWidget(0));
   stage::Size size;
   list->getItems()->getContainerFixedSize(size);
   EXPECT_EQ(size, stage::Size(1, 1));
+}
+
+TEST_F(ScrollAreaTest, ItemsClippedAwayByTheViewTakeNoTouches) {
+  // Six 280 x 80 rows, 5 apart below a lead margin of 5, in a 200 high view:
+  // row 0 and row 1 show whole, row 2 shows its top 25 points, row 3 is below
+  // the view. Points are in a row's own space, so a scaled screen moves them too.
+  struct Case {
+    int row;
+    float y;
+    bool clicks;
+  };
+  const Case atTop[] = {{0, 40, true}, {2, 70, true}, {2, 30, false}, {3, 40, false}};
+  const Case atEnd[] = {{5, 40, true}, {0, 40, false}, {1, 40, false}};
+  for (float screenScale : {1.0f, 0.5f}) {
+    stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
+    uilib::VerScrollWidget* list = buildList(clicks.get());
+    root->setScale(screenScale);
+    auto tapRows = [&](const Case& c) {
+      uilib::BasFixedSizeWidget* row = list->getFixedSizeWidget(c.row);
+      clicks->last = nullptr;
+      tap(row->convertToWorldSpace({140, c.y}));
+      EXPECT_EQ(clicks->last == row, c.clicks) << "scale " << screenScale << " row " << c.row << " y " << c.y;
+    };
+    for (const Case& c : atTop) tapRows(c);
+    list->scrollToEnd(false);
+    for (const Case& c : atEnd) tapRows(c);
+    root->removeFromParent(true);
+    step(1);
+  }
+}
+
+TEST_F(ScrollAreaTest, ButtonBelowTheViewIsNeitherPressedNorClicked) {
+  build();
+  auto* container = new uilib::NullFrame();
+  auto* button = new uilib::BasButton();
+  button->setButtonInfo("Row", "startgame", {300, 100}, "", "", 24, stage::Color::white());
+  container->addChild(button, 1);
+  button->setHorizontal("parent", 0.5f);
+  button->setBottom("parent", uilib::AnchorType::Bottom);
+  stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
+  button->setClickCB(clicks.get(), &Clicks::onClick);
+  showInArea(container);
+  const stage::Vec2 hidden = button->convertToWorldSpace({150, 50});  // 350 below the view's top
+  press(hidden);
+  EXPECT_FALSE(button->isPressed());
+  EXPECT_FLOAT_EQ(button->getScale(), 1);
+  release(hidden);
+  EXPECT_EQ(clicks->count, 0);
+  area->scrollToEnd(false);
+  tap(button->convertToWorldSpace({150, 50}));
+  EXPECT_EQ(clicks->count, 1);
 }
