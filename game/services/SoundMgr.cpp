@@ -3,6 +3,7 @@
 #include "engine/content/Files.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/runtime/Director.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ std::string SoundMgr::effectPath(int id) const {
 }
 
 void SoundMgr::playEffect(int id) {
+  int64_t frame = stage::Director::shared().getTotalFrames();
+  auto [last, first] = effectFrames.try_emplace(id, frame);
+  if (!first && last->second == frame) return;
+  last->second = frame;
   std::string path = effectPath(id);
   if (!path.empty()) audio().playEffect(playablePath(path), false);
 }

@@ -3,7 +3,9 @@
 // both looked up in the sound table and played on the engine's audio engine. The
 // two switches come from the store ("bgSoundOn", "gameSoundOn"); turning one off
 // stops new sounds only, never one that already plays.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "game/services/SoundLoader.h"
 
@@ -28,7 +30,8 @@ class SoundMgr : public SoundLoader {
   void pauseAllSound();
   void resumeAllSound();
 
-  // Plays the effect once when effects are on.
+  // Plays the effect once when effects are on; once a frame at most (the same
+  // sound started twice at the same moment would only play louder).
   void playEffect(int id);
   // Plays the effect looping; its handle, or -1 when nothing played.
   int playEffectReturnId(int id);
@@ -50,4 +53,6 @@ class SoundMgr : public SoundLoader {
   bool bgSoundOn = true;
   bool gameSoundOn = true;
   std::string bgPath;
+  // The logic frame each effect last started in.
+  std::unordered_map<int, int64_t> effectFrames;
 };

@@ -115,6 +115,8 @@ class MapNpcMgrTest : public ::testing::Test {
     return n;
   }
   size_t anyEffects() const { return audio_->callsOf("playEffect").size(); }
+  // Game events come a frame or more apart; a sound starts at most once a frame.
+  static void nextFrame() { stage::Director::shared().stepLogic(); }
   // Runs the gold check as often as it takes to reach its every-5th turn.
   void goldCheck(const stage::Rect& rect) {
     for (int i = 0; i < 5; ++i) mgr_->checkGoldWithMainRole(rect);
@@ -242,7 +244,10 @@ TEST_F(MapNpcMgrTest, CombosPayOnTheThirdFifthAndEighthStep) {
     mgr_->startGame();
     mgr_->resetComboNum();
     size_t before = effectCount(13);
-    for (int i = 0; i < c.steps; ++i) mgr_->addNormalGold({100, 100});
+    for (int i = 0; i < c.steps; ++i) {
+      mgr_->addNormalGold({100, 100});
+      nextFrame();
+    }
     EXPECT_EQ(mgr_->getRoundGold(), c.gold) << c.steps << " steps";
     EXPECT_EQ(effectCount(13) - before, c.comboSounds) << c.steps << " steps";
     EXPECT_EQ(mgr_->getComboNum(), c.countAfter) << c.steps << " steps";
@@ -272,6 +277,7 @@ TEST_F(MapNpcMgrTest, AStompFromAboveKillsAGreenEnemyAndASideHitHurtsTheHero) {
   EXPECT_TRUE(link_.hurts.empty());
 
   // A second blow on the dying enemy only plays the sound.
+  nextFrame();
   green->getHurt(1000);
   EXPECT_EQ(effectCount(18), 2u);
   EXPECT_FALSE(green->isDie());

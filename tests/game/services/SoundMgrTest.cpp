@@ -10,6 +10,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/RecordingAudio.h"
+#include "engine/runtime/Director.h"
 #include "game/services/SoundMgr.h"
 
 namespace fs = std::filesystem;
@@ -81,4 +82,16 @@ TEST_F(SoundMgrTest, SwitchesStartFromTheStoreAndBackgroundPausesOnlyMusic) {
   sound->resumeAllSound();
   EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
   EXPECT_TRUE(audio_->callsOf("stopAllEffects").empty());
+}
+
+TEST_F(SoundMgrTest, AnEffectStartsAtMostOnceAFrame) {
+  SoundMgr* sound = SoundMgr::getInstance();
+  stage::Director::shared().stepLogic();
+  for (int i = 0; i < 40; ++i) sound->playEffect(6);
+  sound->playEffect(1);
+  EXPECT_EQ(audio_->callsOf("playEffect").size(), 2u) << "one of each in the frame";
+  stage::Director::shared().stepLogic();
+  sound->playEffect(6);
+  EXPECT_EQ(audio_->callsOf("playEffect").size(), 3u);
+  EXPECT_GT(sound->playEffectReturnId(6), 0) << "a looping effect always starts: its handle stops it";
 }
