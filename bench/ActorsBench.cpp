@@ -1,6 +1,6 @@
 // One logic step of a busy run: the hero's step, its checks against 10 enemies, 200
-// coins, rolling saws and a rain of falling items, the NPC manager's step and
-// the director's step that plays every animation.
+// coins, rolling saws, a rain of falling items and an engaged boss firing its
+// shots, the NPC manager's step and the director's step that plays every animation.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/actors/BasAnimSprite.h"
+#include "game/actors/BossNpcMoveRole.h"
 #include "game/actors/MapNpcMgr.h"
 #include "game/actors/RunBoardLink.h"
 #include "game/progress/GameDataMgr.h"
@@ -54,6 +55,30 @@ class QuietLink : public RunBoardLink {
   BasTiledMap* curMap = nullptr;
 };
 
+// The boss whose flares fire one to three shots at a time.
+constexpr int kBossType = 4;
+constexpr int kBossLeadInSteps = 600;
+
+// One logic step of the NPC manager and the director.
+void stepActors(MapNpcMgr* mgr) {
+  mgr->update(1.0f / 60);
+  stage::Director::shared().stepLogic();
+}
+
+// Brings a boss into play before the rest of the run is populated (engaging
+// clears the ordinary enemies): the camera moves until the screen's right edge
+// has passed the boss, then the actors step until its first shots fly.
+BossNpcMoveRole* engageBoss(MapNpcMgr* mgr, BasTiledMap* map, stage::Node* mapNode) {
+  mgr->addBossToMap(kBossType, map);
+  if (mgr->getBossNpcs().empty()) return nullptr;
+  BossNpcMoveRole* boss = *mgr->getBossNpcs().begin();
+  mapNode->setPositionX(400 - boss->getPos().x);
+  for (int i = 0; i < kBossLeadInSteps && mgr->getLineBossFires().empty() && mgr->getLeanBossFires().empty(); ++i) {
+    stepActors(mgr);
+  }
+  return boss;
+}
+
 void BM_BusyStep(benchmark::State& state) {
   auto renderer = stage::Renderer::createSoftware(64, 64);
   stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
@@ -78,6 +103,8 @@ void BM_BusyStep(benchmark::State& state) {
   mgr->setBoardLink(&link);
   mgr->setNpcBatch(batch);
   srand48(1);
+  BossNpcMoveRole* boss = engageBoss(mgr, &map, mapNode);
+  int attacksBefore = boss ? boss->getAttackCount() : 0;
   mgr->addNormalNpcToMap(&map, 5, 1);
   mgr->addAttackNpcToMap(&map, 5, 2);
   for (int type = 1; type <= 4; ++type) mgr->addRollNpcToMap(&map, type);
@@ -98,9 +125,10 @@ void BM_BusyStep(benchmark::State& state) {
     mgr->checkDropItemWithMainRole(hero);
     mgr->checkGoldWithMainRole(goldRect);
     role->update(1.0f / 60);
-    mgr->update(1.0f / 60);
-    stage::Director::shared().stepLogic();
+    stepActors(mgr);
   });
+  state.counters["boss_engaged"] = boss && boss->isEngaged() ? 1 : 0;
+  state.counters["boss_attacks"] = boss ? boss->getAttackCount() - attacksBefore : 0;
   state.counters["enemies"] = static_cast<double>(mgr->getNormalNpcs().size() + mgr->getAttackNpcs().size());
   state.counters["coins"] = static_cast<double>(mgr->getGoldSprites().size());
   state.counters["drops"] = static_cast<double>(mgr->getDropSprites().size());

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -22,6 +26,19 @@ SDL_Rect toSdlRect(const Rect& r) {
   int x0 = static_cast<int>(std::lround(r.minX())), y0 = static_cast<int>(std::lround(r.minY()));
   int x1 = static_cast<int>(std::lround(r.maxX())), y1 = static_cast<int>(std::lround(r.maxY()));
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// SDL's software renderer makes a scratch surface as large as the destination for
+// every scaled copy that runs off the output and every turned or flipped copy,
+// and frees it at once. glibc raises its mmap threshold to the size of the first
+// such block freed, so later scratch surfaces come from the main heap and leave
+// it fragmented: a long run's resident size grows by tens of MB. A fixed
+// threshold keeps every block of 1 MiB or more in a mapping of its own, given
+// back when it is freed.
+void keepScratchSurfacesMapped() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 // True when the six indices draw the quad of four consecutive corners in
@@ -151,7 +168,9 @@ std::unique_ptr<Renderer> SdlRenderer::createForWindow(void* sdlWindow) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, bool software)
-    : renderer_(renderer), surface_(ownedSurface), software_(software) {}
+    : renderer_(renderer), surface_(ownedSurface), software_(software) {
+  if (software_) keepScratchSurfacesMapped();
+}
 
 SdlRenderer::~SdlRenderer() {
   endTarget();

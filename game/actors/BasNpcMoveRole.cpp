@@ -8,11 +8,13 @@
 BasNpcMoveRole::BasNpcMoveRole() : BasMapMoveRole(nullptr, nullptr) {}
 
 BasNpcMoveRole::~BasNpcMoveRole() {
+  // The animation on stage first: it is often a registered one, which the
+  // release below may free.
+  if (currentAnim) currentAnim->removeFromParent(true);
   for (auto& [status, anim] : anims) {
     anim->removeFromParent(true);
     anim->release();
   }
-  if (currentAnim) currentAnim->removeFromParent(true);
   delete moveCtrl;
 }
 

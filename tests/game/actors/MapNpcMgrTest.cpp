@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/Files.h"
+#include "engine/core/RefCounted.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/platform/Renderer.h"
@@ -333,6 +334,22 @@ TEST_F(MapNpcMgrTest, DeadEnemiesFinishTheirAnimationAndPickupsStartSkills) {
   mgr_->checkWithMainRoleInRun(everywhere);
   EXPECT_EQ(link_.skills, std::vector<int>{16});
   EXPECT_TRUE(mgr_->getSkillFloats().empty());
+}
+
+// Once the frame's deferred releases are done, an enemy's registration and the
+// batch are all that hold its animations; clearing must not touch one it freed.
+TEST_F(MapNpcMgrTest, ClearingDeletesEnemiesAndBossWithTheirAnimationsOnStage) {
+  srand48(5);
+  mgr_->addNormalNpcToMap(map_.get(), 3, 1);
+  mgr_->addAttackNpcToMap(map_.get(), 3, 2);
+  mgr_->addBossToMap(3, map_.get());
+  stage::ReleasePool::drain();
+  ASSERT_EQ(batch_->getChildrenCount(), 6u);
+  ASSERT_EQ(mapNode_->getChildrenCount(), 2u) << "the batch and the boss";
+  mgr_->clearAll();
+  EXPECT_EQ(batch_->getChildrenCount(), 0u);
+  EXPECT_EQ(mapNode_->getChildrenCount(), 1u);
+  EXPECT_TRUE(mgr_->getNormalNpcs().empty() && mgr_->getAttackNpcs().empty() && mgr_->getBossNpcs().empty());
 }
 
 TEST_F(MapNpcMgrTest, GoalCountersAddUpAcrossRunsUntilCleared) {
