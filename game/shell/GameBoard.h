@@ -72,6 +72,9 @@ class GameBoard : public BasUiNode {
   void setGameInfo(int roleIndex);
   // Shows the start page; until it exists the run starts at once.
   void showStartPage();
+  // The start page's start (factor 0.2 to 1): resumes a paused run or starts it,
+  // then the opening eat-gold dash of factor x its top level's seconds.
+  void startPageStarted(float factor);
   // Starts the per-frame step and touches of a prepared run.
   void startGame();
   // Stops the step; the hero, the NPCs and the HUD hold still until resumeGame().
@@ -166,8 +169,6 @@ class GameBoard : public BasUiNode {
   void buildMapElements();
   void buildPanels();
   void createHero(int roleIndex);
-  // The start page's start: resumes a paused run or starts it, then the opening dash.
-  void startPageStarted(float factor);
   void skillPreviewConfirmed(int type);
   void startSceneFade();
   void onSceneFadeFinished(stage::Node* sender, void* data);

@@ -28,6 +28,7 @@
 #include "game/actors/MapNpcMgr.h"
 #include "game/actors/NormalNpcMoveRole.h"
 #include "game/actors/RollMoveSprite.h"
+#include "tests/game/GameResourcesFixture.h"
 #include "game/actors/RunBoardLink.h"
 #include "game/progress/GameDataMgr.h"
 #include "game/world/GameTiledMap.h"
@@ -71,29 +72,11 @@ class FakeLink : public RunBoardLink {
 
 // The generated assets, a running scene with the actors' batch under the map
 // node, map 1 at the strip's start, and the manager wired to a fake board.
-class MapNpcMgrTest : public ::testing::Test {
+class MapNpcMgrTest : public GameResourcesFixture {
  protected:
   void SetUp() override {
-    renderer_ = stage::Renderer::createSoftware(64, 64);
-    dataDir_ = fs::temp_directory_path() / ("actors-" + std::to_string(getpid()));
-    stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
-    stage::Files::shared().setContentScale(2);
-    stage::Files::shared().setWritablePath(dataDir_.string());
-    auto recorder = std::make_unique<stage::RecordingAudio>();
-    audio_ = recorder.get();
-    stage::AudioEngine::setShared(std::move(recorder));
-    stage::Director::shared().setWinSize({1280, 720});
-    scene_ = stage::Scene::create();
-    stage::Director::shared().runWithScene(scene_);
-    stage::Director::shared().stepLogic();
-    GameDataMgr::getInstance()->loadGameResource();
-    mapNode_ = stage::Node::create();
-    batch_ = stage::SpriteBatch::create();
-    scene_->addChild(mapNode_);
-    mapNode_->addChild(batch_, 500);
-    map_ = std::make_unique<GameTiledMap>(1, scene_);
-    ASSERT_TRUE(map_->loadMap("quenz/map/map1.tmx"));
-    map_->setMapPos({0, 0});
+    GameResourcesFixture::SetUp();
+    addMapStrip();
     link_.mapNode = mapNode_;
     link_.curMap = map_.get();
     mgr_->clearAll();
@@ -106,7 +89,7 @@ class MapNpcMgrTest : public ::testing::Test {
   void TearDown() override {
     mgr_->clearAll();
     mgr_->setBoardLink(nullptr);
-    fs::remove_all(dataDir_);
+    GameResourcesFixture::TearDown();
   }
   size_t effectCount(int id) const {
     std::string name = "effect" + std::to_string(id) + ".";
@@ -123,13 +106,6 @@ class MapNpcMgrTest : public ::testing::Test {
   }
   stage::Rect groundTop() { return map_->getFirstGround(); }
 
-  std::unique_ptr<stage::Renderer> renderer_;
-  fs::path dataDir_;
-  stage::RecordingAudio* audio_ = nullptr;
-  stage::Scene* scene_ = nullptr;
-  stage::Node* mapNode_ = nullptr;
-  stage::SpriteBatch* batch_ = nullptr;
-  std::unique_ptr<GameTiledMap> map_;
   FakeLink link_;
   MapNpcMgr* mgr_ = MapNpcMgr::getInstance();
 };

@@ -14,6 +14,7 @@
 #include "game/shell/AppDelegate.h"
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/GameRunMgr.h"
+#include "game/world/GameCoreStatus.h"
 #include "game/world/GameGenerator.h"
 #include "tests/game/shell/BoardFixture.h"
 
@@ -313,4 +314,45 @@ TEST_F(GameBoardTest, CameraNeverScrollsPastEitherEndOfTheStrip) {
   }
   EXPECT_FLOAT_EQ(board->getMapNode()->getPositionX(), 0);
   EXPECT_LT(board->getScrollSpeed().x, 0);
+}
+
+TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAndOtherTypesOnlyResume) {
+  struct Case {
+    int type;
+    bool (*started)(RunSpriteRole*);
+  } cases[] = {
+      {2, [](RunSpriteRole* h) { return h->isInBigGodStatus(); }},
+      {16, [](RunSpriteRole* h) { return h->isInBigWheelStatus(); }},
+      {64, [](RunSpriteRole* h) { return h->isInEatGoldStatus(); }},
+      {128, [](RunSpriteRole* h) { return h->getRoleStatus() == GameCoreStatus::RoleIceBound; }},
+      {4, [](RunSpriteRole* h) { return h->isInRunStatus(); }},
+  };
+  for (const Case& c : cases) {
+    GameBoard* board = startRun();
+    steps(5);
+    board->onSkillMapCB(c.type);
+    EXPECT_FALSE(board->isPaused()) << c.type;
+    EXPECT_TRUE(c.started(board->getHero())) << c.type;
+    board->quitGame();
+  }
+}
+
+// The start page's factor scales the opening eat-gold dash of six seconds, in whole seconds.
+TEST_F(GameBoardTest, TheStartPageOpensTheRunWithAnEatGoldDash) {
+  struct Case {
+    float factor;
+    int frames;
+  } cases[] = {{1.0f, 6 * 60}, {0.5f, 3 * 60}, {0.3f, 60}};
+  for (const Case& c : cases) {
+    GameBoard* board = GameBoard::create();
+    scene_->addChild(board);
+    board->setGameInfo(1);
+    board->startPageStarted(c.factor);
+    ASSERT_TRUE(board->getHero()->isInEatGoldStatus()) << c.factor;
+    steps(c.frames - 2);
+    EXPECT_TRUE(board->getHero()->isInEatGoldStatus()) << c.factor;
+    steps(4);
+    EXPECT_FALSE(board->getHero()->isInEatGoldStatus()) << c.factor;
+    board->quitGame();
+  }
 }

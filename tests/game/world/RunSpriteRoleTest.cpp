@@ -20,6 +20,7 @@
 #include "game/resources/UiResMgr.h"
 #include "game/world/GameTiledMap.h"
 #include "game/world/RunSpriteRole.h"
+#include "tests/game/GameResourcesFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -36,35 +37,17 @@ bool isDrop(int status) { return status >= 46 && status <= 52 && status % 2 == 0
 // the map node, map 1 placed at the strip's start, and a hero on its start point.
 // Each frame does what the run manager and the board do for the hero: land it
 // when it drops onto the ground, then step it.
-class HeroTest : public ::testing::Test {
+class HeroTest : public GameResourcesFixture {
  protected:
   void SetUp() override {
-    renderer_ = stage::Renderer::createSoftware(64, 64);
-    dataDir_ = fs::temp_directory_path() / ("hero-" + std::to_string(getpid()));
-    stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
-    stage::Files::shared().setContentScale(2);
-    stage::Files::shared().setWritablePath(dataDir_.string());
-    auto recorder = std::make_unique<stage::RecordingAudio>();
-    audio_ = recorder.get();
-    stage::AudioEngine::setShared(std::move(recorder));
-    stage::Director::shared().setWinSize({1280, 720});
-    scene_ = stage::Scene::create();
-    stage::Director::shared().runWithScene(scene_);
-    stage::Director::shared().stepLogic();
-    GameDataMgr::getInstance()->loadGameResource();
-    batch_ = stage::SpriteBatch::create();
-    mapNode_ = stage::Node::create();
-    scene_->addChild(mapNode_);
-    mapNode_->addChild(batch_, 500);
-    map_ = std::make_unique<GameTiledMap>(1, scene_);
-    ASSERT_TRUE(map_->loadMap("quenz/map/map1.tmx"));
-    map_->setMapPos({0, 0});
+    GameResourcesFixture::SetUp();
+    addMapStrip();
     mapNode_->addChild(map_->getTiledMap());
     groundTop_ = map_->getFirstGround().maxY();
   }
   void TearDown() override {
     if (hero_) hero_->release();
-    fs::remove_all(dataDir_);
+    GameResourcesFixture::TearDown();
   }
 
   RunSpriteRole* makeHero(int role, stage::Vec2 feet) {
@@ -103,13 +86,6 @@ class HeroTest : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<stage::Renderer> renderer_;
-  fs::path dataDir_;
-  stage::RecordingAudio* audio_ = nullptr;
-  stage::Scene* scene_ = nullptr;
-  stage::SpriteBatch* batch_ = nullptr;
-  stage::Node* mapNode_ = nullptr;
-  std::unique_ptr<GameTiledMap> map_;
   RunSpriteRole* hero_ = nullptr;
   float groundTop_ = 0;
 };
