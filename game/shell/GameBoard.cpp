@@ -8,12 +8,15 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/content/SpriteFrames.h"
+#include "engine/content/Sprites.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Touch.h"
 #include "engine/runtime/TouchDispatcher.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/SpriteBatch.h"
+#include "game/actors/BigWheelEffect.h"
+#include "game/actors/EatGoldEffect.h"
 #include "game/actors/MapNpcMgr.h"
 #include "game/progress/GateMgr.h"
 #include "game/services/SoundMgr.h"
@@ -39,6 +42,18 @@ constexpr float kOutOfBandSpeedStep = 10;
 constexpr float kBoostedRunSpeed = 650;
 // The id of the touches tap() makes, apart from the host's finger (0).
 constexpr int kTapTouchId = 7;
+
+// The pictures a run shows only now and then (the eat-gold and big-wheel dashes,
+// the gold and combo popups), loaded with the board so that their first showing
+// neither decodes files mid-run nor grows the memory of a run under way. What is
+// made here goes with the release pool; the texture cache keeps the pictures.
+void preloadRunPictures() {
+  EatGoldEffect::create();
+  BigWheelEffect::create();
+  for (const char* popup : {"gold5", "gold10", "gold50", "combo3", "combo5", "combo8"}) {
+    stage::Sprites::create(std::string("quenz/gold/") + popup + ".png");
+  }
+}
 
 }  // namespace
 
@@ -78,6 +93,7 @@ void GameBoard::init() {
   layBasUi();
   setKeypadEnabled(true);
   GameGenerator::preloadScenes();
+  preloadRunPictures();
 }
 
 void GameBoard::buildMapElements() {
