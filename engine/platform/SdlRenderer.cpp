@@ -100,7 +100,11 @@ bool planTexture(const RenderQueue::Vertex* v, Vec2 e1, Vec2 e2, int texWidth, i
   // A quarter turn: the source is scaled to the rectangle turned the other way,
   // then turned about the common centre; +90 degrees sends u down and v left,
   // -90 sends u up and v right.
-  const SDL_FRect& b = copy->bounds;
+  // Whole-pixel bounds whose sides differ by an odd count would put the turned
+  // rectangle on half pixels, which SDL cuts to whole ones: the copy grows by
+  // one pixel instead, so it never leaves a column uncovered.
+  SDL_FRect& b = copy->bounds;
+  if (static_cast<int>(b.w - b.h) % 2 != 0) b.w += 1;
   copy->dst = {b.x + (b.w - b.h) / 2, b.y + (b.h - b.w) / 2, b.h, b.w};
   copy->angle = u.positive ? 90 : -90;
   copy->flip = (u.positive == w.positive) ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;

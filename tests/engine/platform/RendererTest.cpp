@@ -286,3 +286,22 @@ TEST_F(RendererTest, QuadsSharingAnEdgeLeaveNoGapBetweenThem) {
     for (int x = first; x <= last; ++x) EXPECT_TRUE(colorNear(frame.at(x, 50), kWhite)) << "start " << start << " x " << x;
   }
 }
+
+// An atlas picture stored turned (its u runs up the screen) drawn beside an
+// upright one: the turned copy covers its whole rectangle too.
+TEST_F(RendererTest, TurnedPicturesLeaveNoGapBesideTheirNeighbours) {
+  Ref<Texture> tex = texture(1, 1, {kWhite});
+  for (float width : {10.0f, 11.0f, 10.6f}) {
+    RenderQueue queue;
+    RenderQueue::Vertex* turned = queue.addQuad(tex.get(), BlendMode::Alpha);
+    const float x0 = 2, x1 = 2 + width;
+    turned[0] = {x0, 0, kWhite, 0, 1};
+    turned[1] = {x1, 0, kWhite, 0, 0};
+    turned[2] = {x0, 100, kWhite, 1, 1};
+    turned[3] = {x1, 100, kWhite, 1, 0};
+    addRect(queue, tex.get(), {x1, 0, 10, 100});
+    drawFrame(queue);
+    int last = static_cast<int>(std::lround(x1 + 10)) - 1;
+    for (int x = 2; x <= last; ++x) EXPECT_TRUE(colorNear(frame.at(x, 50), kWhite)) << "width " << width << " x " << x;
+  }
+}
