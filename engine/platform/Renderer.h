@@ -59,6 +59,7 @@ class Renderer {
   virtual void render(const RenderQueue& queue) = 0;
   virtual void present() = 0;
   // The output's pixels (the render target's while one is bound).
+  // The screen reads back opaque; a render target keeps its alpha.
   virtual Image readPixels() = 0;
   // readPixels() written as PNG or JPEG by the path's extension; false with one log line on failure.
   bool saveImage(const std::string& path);

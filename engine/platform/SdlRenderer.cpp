@@ -117,8 +117,11 @@ bool planCopy(const RenderQueue::Vertex* v, const float* xy, const Texture* text
   if (!Vec2{xy[6], xy[7]}.nearlyEquals(p0 + e1 + e2, 1e-3f)) return false;
   bool edgesAligned = (nearZero(e1.x) || nearZero(e1.y)) && (nearZero(e2.x) || nearZero(e2.y));
   if (!edgesAligned || nearZero(e1.x) == nearZero(e2.x)) return false;
-  float x0 = std::min({xy[0], xy[2], xy[4]}), x1 = std::max({xy[0], xy[2], xy[4]});
-  float y0 = std::min({xy[1], xy[3], xy[5]}), y1 = std::max({xy[1], xy[3], xy[5]});
+  // The edges go to whole pixels, each rounded on its own: SDL's copies cut the
+  // position and the size to integers apart, which leaves a column or row
+  // uncovered between two quads that meet at a fractional pixel.
+  float x0 = std::round(std::min({xy[0], xy[2], xy[4]})), x1 = std::round(std::max({xy[0], xy[2], xy[4]}));
+  float y0 = std::round(std::min({xy[1], xy[3], xy[5]})), y1 = std::round(std::max({xy[1], xy[3], xy[5]}));
   copy->bounds = {x0, y0, x1 - x0, y1 - y0};
   return !texture || planTexture(v, e1, e2, texture->getPixelsWide(), texture->getPixelsHigh(), copy);
 }
@@ -326,7 +329,12 @@ Image SdlRenderer::readCurrent(int widthPx, int heightPx) {
 Image SdlRenderer::readPixels() {
   if (target_) return readCurrent(target_->getPixelsWide(), target_->getPixelsHigh());
   Size size = getOutputSize();
-  return readCurrent(static_cast<int>(size.width), static_cast<int>(size.height));
+  Image image = readCurrent(static_cast<int>(size.width), static_cast<int>(size.height));
+  // The screen is opaque; blending rounds its alpha down to 254 here and there,
+  // which would make a saved screenshot faintly see-through.
+  uint8_t* rgba = image.data();
+  for (size_t i = 3; i < static_cast<size_t>(image.width()) * image.height() * 4; i += 4) rgba[i] = 255;
+  return image;
 }
 
 bool SdlRenderer::beginTarget(Texture* target) {

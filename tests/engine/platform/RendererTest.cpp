@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -270,4 +271,18 @@ TEST_F(RendererTest, SavedImagesReloadWithTheirPixels) {
   EXPECT_FALSE(Image().save((dir / "empty.png").string()));
   EXPECT_EQ(Log::errorCount(), errors + 3);
   std::filesystem::remove_all(dir);
+}
+
+// Two pictures that meet at a fractional pixel (tiles of a plane, parts of a
+// skin) cover every pixel between them, wherever the edge falls.
+TEST_F(RendererTest, QuadsSharingAnEdgeLeaveNoGapBetweenThem) {
+  Ref<Texture> tex = texture(1, 1, {kWhite});
+  for (float start = 0; start < 1; start += 0.05f) {
+    RenderQueue queue;
+    addRect(queue, tex.get(), {start + 2, 0, 10.5f, 100});
+    addRect(queue, tex.get(), {start + 12.5f, 0, 10.5f, 100});
+    drawFrame(queue);
+    int first = static_cast<int>(std::lround(start + 2)), last = static_cast<int>(std::lround(start + 23)) - 1;
+    for (int x = first; x <= last; ++x) EXPECT_TRUE(colorNear(frame.at(x, 50), kWhite)) << "start " << start << " x " << x;
+  }
 }
