@@ -66,8 +66,9 @@ void stepActors(MapNpcMgr* mgr) {
 }
 
 // Brings a boss into play before the rest of the run is populated (engaging
-// clears the ordinary enemies): the camera moves until the screen's right edge
-// has passed the boss, then the actors step until its first shots fly.
+// clears the ordinary enemies): the camera puts the boss 400 points from the
+// screen's left edge, so the right edge is well past it, then the actors step
+// until its first shots fly (at most kBossLeadInSteps).
 BossNpcMoveRole* engageBoss(MapNpcMgr* mgr, BasTiledMap* map, stage::Node* mapNode) {
   mgr->addBossToMap(kBossType, map);
   if (mgr->getBossNpcs().empty()) return nullptr;
