@@ -86,6 +86,7 @@ TEST_F(SoundMgrTest, SwitchesStartFromTheStoreAndBackgroundPausesOnlyMusic) {
 
 TEST_F(SoundMgrTest, AnEffectStartsAtMostOnceAFrame) {
   SoundMgr* sound = SoundMgr::getInstance();
+  sound->setGameSoundOn(true);
   stage::Director::shared().stepLogic();
   for (int i = 0; i < 40; ++i) sound->playEffect(6);
   sound->playEffect(1);

@@ -15,7 +15,11 @@ namespace uitest {
 class WidgetFixture : public UiFixture {
  protected:
   void SetUp() override {
-    renderer = stage::Renderer::createSoftware(static_cast<int>(window.width), static_cast<int>(window.height));
+    // One renderer for the whole program: the texture cache keeps its textures
+    // from test to test, and a texture draws only on the renderer that made it.
+    static std::unique_ptr<stage::Renderer> shared =
+        stage::Renderer::createSoftware(static_cast<int>(window.width), static_cast<int>(window.height));
+    renderer = shared.get();
     stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
     UiFixture::SetUp();
     UiResMgr::getInstance()->init();
@@ -28,7 +32,7 @@ class WidgetFixture : public UiFixture {
     return renderer->readPixels();
   }
 
-  std::unique_ptr<stage::Renderer> renderer;
+  stage::Renderer* renderer = nullptr;
 };
 
 }  // namespace uitest
