@@ -4,6 +4,7 @@
 
 #include "engine/content/Files.h"
 #include "engine/content/ImageDecoder.h"
+#include "engine/core/Log.h"
 
 namespace stage {
 
@@ -18,8 +19,8 @@ Texture* Textures::addImage(const std::string& path) {
   if (Texture* cached = textureForKey(key)) return cached;
   std::optional<DecodedImage> image = ImageDecoder::load(key);
   if (!image) return nullptr;
-  Texture* texture = Texture::createKeepingRGBA(image->pixels, image->width, image->height, image->pitch, image->owner,
-                                                Files::shared().contentScale());
+  Texture* texture = Texture::createUploaded(image->pixels, image->width, image->height, image->pitch,
+                                             Files::shared().contentScale());
   if (!texture) return nullptr;
   texture->setName(path);
   textures_.emplace(key, texture);
@@ -36,8 +37,23 @@ Texture* Textures::greyscaleOf(Texture* texture) {
   for (const GreyCopy& copy : greyCopies_) {
     if (copy.source.get() == texture) return copy.grey.get();
   }
-  Texture* grey = texture->greyscaleCopy();
+  Texture* grey = texture->keepsPixels() ? texture->greyscaleCopy() : greyscaleFromFile(texture);
   if (grey) greyCopies_.push_back({texture, grey});
+  return grey;
+}
+
+// The cache's textures keep no pixels: their file is decoded again.
+Texture* Textures::greyscaleFromFile(Texture* texture) {
+  auto entry = std::find_if(textures_.begin(), textures_.end(),
+                            [texture](const auto& e) { return e.second.get() == texture; });
+  std::optional<DecodedImage> image = entry == textures_.end() ? std::nullopt : ImageDecoder::load(entry->first);
+  if (!image) {
+    Log::format("Textures::greyscaleOf,error,no pixels for %s", texture->getName().c_str());
+    return nullptr;
+  }
+  Texture* grey = Texture::createGreyscale(Image::copyOf(image->pixels, image->width, image->height, image->pitch),
+                                           texture->getPixelsPerPoint());
+  if (grey) grey->setName(texture->getName() + "#grey");
   return grey;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The texture cache: image files (PNG, JPEG) decoded once and uploaded to the
-// current renderer, kept by full path. The cache holds one reference to each
+// current renderer, kept by full path; the decoded pixels go once uploaded (a
+// greyscale copy decodes the file again). The cache holds one reference to each
 // texture; removeUnused() drops those nobody else holds. Textures carry the
 // content scale, so their sizes are in points. A missing or damaged image gives
 // null and one log line, and is tried again on the next request. Main thread only.
@@ -33,6 +34,8 @@ class Textures {
   std::vector<std::string> paths() const;
 
  private:
+  Texture* greyscaleFromFile(Texture* texture);
+
   struct GreyCopy {
     WeakRef<Texture> source;
     Ref<Texture> grey;

@@ -34,16 +34,20 @@ Texture::~Texture() {
 }
 
 Texture* Texture::createFromRGBA(const uint8_t* rgba, int widthPx, int heightPx, int pitch, float pixelsPerPoint) {
-  return create(rgba, widthPx, heightPx, pitch, nullptr, pixelsPerPoint);
+  return create(rgba, widthPx, heightPx, pitch, Keep::Copy, nullptr, pixelsPerPoint);
+}
+
+Texture* Texture::createUploaded(const uint8_t* rgba, int widthPx, int heightPx, int pitch, float pixelsPerPoint) {
+  return create(rgba, widthPx, heightPx, pitch, Keep::Nothing, nullptr, pixelsPerPoint);
 }
 
 Texture* Texture::createKeepingRGBA(const uint8_t* rgba, int widthPx, int heightPx, int pitch,
                                     std::shared_ptr<const void> owner, float pixelsPerPoint) {
-  return create(rgba, widthPx, heightPx, pitch, std::move(owner), pixelsPerPoint);
+  return create(rgba, widthPx, heightPx, pitch, Keep::Owners, std::move(owner), pixelsPerPoint);
 }
 
-Texture* Texture::create(const uint8_t* rgba, int widthPx, int heightPx, int pitch, std::shared_ptr<const void> owner,
-                         float pixelsPerPoint) {
+Texture* Texture::create(const uint8_t* rgba, int widthPx, int heightPx, int pitch, Keep keep,
+                         std::shared_ptr<const void> owner, float pixelsPerPoint) {
   Renderer* renderer = Renderer::current();
   if (!renderer) {
     Log::line("Texture::createFromRGBA,error,no current renderer");
@@ -56,11 +60,11 @@ Texture* Texture::create(const uint8_t* rgba, int widthPx, int heightPx, int pit
   void* native = renderer->createNativeTexture(rgba, widthPx, heightPx, pitch);
   if (!native) return nullptr;
   auto* texture = new Texture(renderer, native, widthPx, heightPx, pixelsPerPoint, false);
-  if (owner) {
+  if (keep == Keep::Owners) {
     texture->kept_ = rgba;
     texture->keptPitch_ = pitch;
     texture->keptOwner_ = std::move(owner);
-  } else {
+  } else if (keep == Keep::Copy) {
     auto copy = std::make_shared<Image>(Image::copyOf(rgba, widthPx, heightPx, pitch));
     texture->kept_ = copy->data();
     texture->keptPitch_ = widthPx * 4;
@@ -88,22 +92,23 @@ Texture* Texture::createTarget(int widthPx, int heightPx, float pixelsPerPoint) 
 }
 
 Image Texture::readPixels() const {
-  if (!target_) return Image::copyOf(kept_, widthPx_, heightPx_, keptPitch_);
+  if (!target_) return kept_ ? Image::copyOf(kept_, widthPx_, heightPx_, keptPitch_) : Image();
   return renderer_ ? renderer_->readTargetPixels(this) : Image();
 }
 
 Texture* Texture::greyscaleCopy() const {
-  Image image = readPixels();
-  if (image.isEmpty()) {
-    Log::format("Texture::greyscaleCopy,error,no pixels in %s", name_.c_str());
-    return nullptr;
-  }
-  uint8_t* p = image.data();
-  for (size_t i = 0, n = static_cast<size_t>(image.width()) * image.height(); i < n; ++i, p += 4)
-    p[0] = p[1] = p[2] = luma(p);
-  Texture* copy = createFromRGBA(image.data(), image.width(), image.height(), image.width() * 4, pixelsPerPoint_);
-  if (copy) copy->setName(name_ + "#grey");
+  Texture* copy = createGreyscale(readPixels(), pixelsPerPoint_);
+  if (!copy) Log::format("Texture::greyscaleCopy,error,no pixels in %s", name_.c_str());
+  else copy->setName(name_ + "#grey");
   return copy;
+}
+
+Texture* Texture::createGreyscale(Image pixels, float pixelsPerPoint) {
+  if (pixels.isEmpty()) return nullptr;
+  uint8_t* p = pixels.data();
+  for (size_t i = 0, n = static_cast<size_t>(pixels.width()) * pixels.height(); i < n; ++i, p += 4)
+    p[0] = p[1] = p[2] = luma(p);
+  return createFromRGBA(pixels.data(), pixels.width(), pixels.height(), pixels.width() * 4, pixelsPerPoint);
 }
 
 void Texture::detachFromRenderer() {

@@ -30,6 +30,14 @@ class Texture : public RefCounted {
   // as it holds owner, in place of a copy of them.
   static Texture* createKeepingRGBA(const uint8_t* rgba, int widthPx, int heightPx, int pitch,
                                     std::shared_ptr<const void> owner, float pixelsPerPoint = 1);
+  // As createFromRGBA, but the texture keeps no pixels once they are uploaded:
+  // readPixels() gives nothing and greyscaleCopy() fails, so the owner of the
+  // pixels (the texture cache, which can decode its file again) makes grey
+  // copies with createGreyscale(). Saves a second copy of every image in memory.
+  static Texture* createUploaded(const uint8_t* rgba, int widthPx, int heightPx, int pitch, float pixelsPerPoint = 1);
+  // A texture of pixels turned grey = 0.299 R + 0.587 G + 0.114 B with alpha
+  // kept (the look of a disabled control); null when pixels is empty.
+  static Texture* createGreyscale(Image pixels, float pixelsPerPoint = 1);
   // An empty (transparent) texture the renderer draws into; see Renderer::beginTarget().
   static Texture* createTarget(int widthPx, int heightPx, float pixelsPerPoint = 1);
   ~Texture() override;
@@ -39,11 +47,11 @@ class Texture : public RefCounted {
   float getPixelsPerPoint() const { return pixelsPerPoint_; }
   // The size in points: pixels / pixelsPerPoint.
   Size getContentSize() const { return {widthPx_ / pixelsPerPoint_, heightPx_ / pixelsPerPoint_}; }
-  // A new texture of the same size whose pixels are grey = 0.299 R + 0.587 G + 0.114 B
-  // with alpha kept (the look of a disabled control); null when that fails.
+  // createGreyscale() of this texture's pixels; null when it keeps none.
   Texture* greyscaleCopy() const;
-  // The pixels as drawn; empty when the renderer is gone.
+  // The pixels as drawn; empty when the renderer is gone or the texture keeps none.
   Image readPixels() const;
+  bool keepsPixels() const { return target_ || kept_; }
   bool isTarget() const { return target_; }
 
   // The file path or name shown in tree dumps.
@@ -58,9 +66,10 @@ class Texture : public RefCounted {
 
  private:
   Texture(Renderer* renderer, void* native, int widthPx, int heightPx, float pixelsPerPoint, bool target);
-  // Uploads rgba and keeps it through owner, or keeps a copy when owner is null.
-  static Texture* create(const uint8_t* rgba, int widthPx, int heightPx, int pitch, std::shared_ptr<const void> owner,
-                         float pixelsPerPoint);
+  enum class Keep { Nothing, Copy, Owners };
+  // Uploads rgba and keeps nothing, a copy, or the caller's pixels through owner.
+  static Texture* create(const uint8_t* rgba, int widthPx, int heightPx, int pitch, Keep keep,
+                         std::shared_ptr<const void> owner, float pixelsPerPoint);
 
   Renderer* renderer_;
   void* native_;
