@@ -14,16 +14,14 @@
 
 #include "bench/BenchMain.h"
 #include "bench/Budget.h"
+#include "bench/GameSetup.h"
 #include "bench/Timing.h"
-#include "engine/content/Files.h"
-#include "engine/core/Log.h"
 #include "engine/core/RefCounted.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/platform/Renderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/progress/GameDataMgr.h"
 #include "game/shell/GameBoard.h"
 #include "game/world/GameGenerator.h"
 
@@ -98,14 +96,8 @@ BENCHMARK(BM_TenMinuteRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  stage::Log::setQuiet(true);  // before the set-up below, which logs
-  auto renderer = stage::Renderer::createSoftware(1280, 720);
-  renderer->makeCurrent();
-  stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
-  stage::Files::shared().setContentScale(2);
   stage::AudioEngine::setShared(std::make_unique<stage::RecordingAudio>());
-  director().setWinSize({1280, 720});
-  GameDataMgr::getInstance()->loadGameResource();
+  auto renderer = bench::setUpGame();
   return bench::runThenReport(argc, argv, [] {
     if (maxMs > 0) std::printf("step_max_ms: %.3f ms over a ten-minute run of %d scenes\n", maxMs, scenesRun);
     if (!stepSamples.empty()) bench::reportBudget("board_step_us", bench::median(stepSamples), "us", 100);

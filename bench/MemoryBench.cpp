@@ -15,13 +15,11 @@
 
 #include "bench/BenchMain.h"
 #include "bench/Budget.h"
-#include "engine/content/Files.h"
-#include "engine/core/Log.h"
+#include "bench/GameSetup.h"
 #include "engine/core/RefCounted.h"
 #include "engine/platform/Renderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/progress/GameDataMgr.h"
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/GameBoard.h"
 #include "game/world/GameGenerator.h"
@@ -100,14 +98,8 @@ BENCHMARK(BM_AutoplayMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  stage::Log::setQuiet(true);  // before the set-up below, which logs
-  auto renderer = stage::Renderer::createSoftware(1280, 720);
-  renderer->makeCurrent();
-  stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
-  stage::Files::shared().setContentScale(2);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  director().setWinSize({1280, 720});
-  GameDataMgr::getInstance()->loadGameResource();
+  auto renderer = bench::setUpGame();
   return bench::runThenReport(argc, argv, [] {
     if (firstMinute.rssKb <= 0 || runEnd.rssKb <= 0) return;
     std::printf("resident memory: %ld kB after %d frames, %ld kB after %d frames; nodes %ld, then %ld; %d scenes\n",

@@ -1,0 +1,27 @@
+#pragma once
+// The set-up the run benchmarks share: quiet logs, a 1280x720 software
+// renderer made current, the generated assets at content scale 2, a 1280x720
+// window and every game resource loaded. The caller picks the audio back end
+// first and keeps the renderer for the program's life.
+#include <memory>
+
+#include "engine/content/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Renderer.h"
+#include "engine/runtime/Director.h"
+#include "game/progress/GameDataMgr.h"
+
+namespace bench {
+
+inline std::unique_ptr<stage::Renderer> setUpGame() {
+  stage::Log::setQuiet(true);  // before the set-up below, which logs
+  auto renderer = stage::Renderer::createSoftware(1280, 720);
+  renderer->makeCurrent();
+  stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
+  stage::Files::shared().setContentScale(2);
+  stage::Director::shared().setWinSize({1280, 720});
+  GameDataMgr::getInstance()->loadGameResource();
+  return renderer;
+}
+
+}  // namespace bench
