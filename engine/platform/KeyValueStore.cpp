@@ -162,8 +162,9 @@ bool KeyValueStore::flush() {
     return false;
   }
   if (!writePending() || !exec("COMMIT")) {
+    std::string reason = sqlite3_errmsg(db_);  // before the rollback resets it
     exec("ROLLBACK");
-    Log::format("KeyValueStore::flush,error,cannot write %s: %s", path_.c_str(), sqlite3_errmsg(db_));
+    Log::format("KeyValueStore::flush,error,cannot write %s: %s", path_.c_str(), reason.c_str());
     return false;
   }
   pending_.clear();

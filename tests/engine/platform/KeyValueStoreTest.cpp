@@ -204,3 +204,20 @@ TEST(KeyValueStore, RowsWithoutAValueReadAsMissing) {
   EXPECT_EQ(store.getString("b"), "text");
   EXPECT_EQ(store.getInteger("c"), 7);
 }
+
+// The file's directory goes while the game runs: the flush fails, says why, and keeps the sets.
+TEST(KeyValueStore, AFailedFlushSaysWhatWentWrongAndKeepsTheSets) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("saves"));
+  KeyValueStore store(dir.file("saves/store.sqlite"));
+  store.setInteger("gold", 1);
+  ASSERT_TRUE(store.flush());
+  std::filesystem::remove_all(dir.file("saves"));
+  LogCapture log;
+  store.setInteger("gold", 2);
+  EXPECT_FALSE(store.flush());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("KeyValueStore::flush,error,"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(log.lines[0].find("not an error"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(store.getInteger("gold"), 2);
+}
