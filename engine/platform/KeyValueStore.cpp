@@ -157,8 +157,10 @@ void KeyValueStore::set(const std::string& key, Value value) {
 
 bool KeyValueStore::flush() {
   if (pending_.empty()) return true;
+  recreateIfGone();
   if (!db_ || !exec("BEGIN IMMEDIATE")) {
-    Log::format("KeyValueStore::flush,error,cannot begin a transaction on %s", path_.c_str());
+    Log::format("KeyValueStore::flush,error,cannot begin a transaction on %s: %s", path_.c_str(),
+                db_ ? sqlite3_errmsg(db_) : "the file could not be opened");
     return false;
   }
   if (!writePending() || !exec("COMMIT")) {
@@ -169,6 +171,21 @@ bool KeyValueStore::flush() {
   }
   pending_.clear();
   return true;
+}
+
+// The file went away under the open handle (its directory deleted while the
+// game runs): a new file takes every value, so what was saved before stays too.
+void KeyValueStore::recreateIfGone() {
+  std::error_code ignored;
+  if (!db_ || std::filesystem::exists(path_, ignored)) return;
+  sqlite3_close(db_);
+  db_ = nullptr;
+  std::map<std::string, Value> kept = values_;
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+  int status = open();
+  values_ = std::move(kept);
+  for (const auto& entry : values_) pending_.insert(entry.first);
+  if (status == SQLITE_OK) Log::format("KeyValueStore::flush,%s was gone,writing every value anew", path_.c_str());
 }
 
 bool KeyValueStore::writePending() {

@@ -6,7 +6,8 @@
 // A file that is not a readable store is renamed aside ("<path>.damaged-<n>")
 // with one log line and the store starts empty; a file that cannot be opened for
 // another reason (locked, no access) is left alone and the store runs in memory,
-// its flushes failing with a log line. Main thread only.
+// its flushes failing with a log line. A file deleted while the store is open
+// is made again, with every value, at the next flush. Main thread only.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -54,6 +55,7 @@ class KeyValueStore {
   int createSchema();
   int loadRows();
   void setAside();
+  void recreateIfGone();
   void set(const std::string& key, Value value);
   bool writePending();
   bool exec(const char* sql);

@@ -186,7 +186,8 @@ TEST(KeyValueStore, ALockedFileIsLeftAloneAndKeepsItsProgress) {
     EXPECT_FALSE(locked.contains("gold"));
     locked.setInteger("gold", 0);
     EXPECT_FALSE(locked.flush());
-    EXPECT_EQ(log.lines.size(), 2u);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].find("could not be opened"), std::string::npos) << "the reason is told: " << log.lines[1];
   }
   EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
@@ -205,19 +206,20 @@ TEST(KeyValueStore, RowsWithoutAValueReadAsMissing) {
   EXPECT_EQ(store.getInteger("c"), 7);
 }
 
-// The file's directory goes while the game runs: the flush fails, says why, and keeps the sets.
-TEST(KeyValueStore, AFailedFlushSaysWhatWentWrongAndKeepsTheSets) {
+// The file's directory goes while the game runs: the next flush makes the file
+// again with every value, those saved before as well as the new ones.
+TEST(KeyValueStore, AFileDeletedWhileOpenIsWrittenAnewWithEveryValue) {
   TempDir dir;
   std::filesystem::create_directories(dir.file("saves"));
-  KeyValueStore store(dir.file("saves/store.sqlite"));
+  std::string path = dir.file("saves/store.sqlite");
+  KeyValueStore store(path);
   store.setInteger("gold", 1);
+  store.setString("name", "Quenz");
   ASSERT_TRUE(store.flush());
   std::filesystem::remove_all(dir.file("saves"));
-  LogCapture log;
   store.setInteger("gold", 2);
-  EXPECT_FALSE(store.flush());
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("KeyValueStore::flush,error,"), std::string::npos) << log.lines[0];
-  EXPECT_EQ(log.lines[0].find("not an error"), std::string::npos) << log.lines[0];
-  EXPECT_EQ(store.getInteger("gold"), 2);
+  EXPECT_TRUE(store.flush());
+  KeyValueStore reread(path);
+  EXPECT_EQ(reread.getInteger("gold"), 2);
+  EXPECT_EQ(reread.getString("name"), "Quenz");
 }
