@@ -68,10 +68,10 @@ void AutoPlayer::update(float dt) {
   if (!hero) return;
   forecast.observe(*MapNpcMgr::getInstance(), dt);
   count(hero);
-  play(hero, dt);
+  play(hero);
 }
 
-void AutoPlayer::play(RunSpriteRole* hero, float dt) {
+void AutoPlayer::play(RunSpriteRole* hero) {
   if (hero->isInEatGoldStatus() || hero->isInBigWheelStatus()) {
     steerDash(hero);
     return;

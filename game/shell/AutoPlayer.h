@@ -37,12 +37,12 @@ class AutoPlayer : public stage::Node {
 
   void onEnter() override;
   void update(float dt) override;
-  // The hero as the forecast sees it, from its current place and speeds.
-  static RunForecast::Hero forecastHero(RunSpriteRole* hero);
 
  private:
   explicit AutoPlayer(GameBoard* board) : board(board) {}
-  void play(RunSpriteRole* hero, float dt);
+  // The hero as the forecast sees it, from its current place and speeds.
+  static RunForecast::Hero forecastHero(RunSpriteRole* hero);
+  void play(RunSpriteRole* hero);
   void steerDash(RunSpriteRole* hero);
   void endSteering();
   void count(RunSpriteRole* hero);
