@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/runtime/TouchDispatcher.h"
 #include "game/actors/MapNpcMgr.h"
 #include "game/actors/SkillFloatSprite.h"
@@ -130,6 +129,7 @@ void AutoPlayer::countPickups() {
   stage::Rect reach(heroRect.origin - stage::Vec2(kPickupReach, kPickupReach),
                     stage::Size(heroRect.size.width + 2 * kPickupReach, heroRect.size.height + 2 * kPickupReach));
   for (const auto& [key, box] : lastPickups) {
+    // Compared as addresses: a pickup taken may be freed, and the set's order reads its object.
     bool gone = std::none_of(now.begin(), now.end(), [&](SkillFloatSprite* p) { return p == key; });
     if (gone && box.intersectsRect(reach)) ++processTotals.pickups;
   }

@@ -4,9 +4,8 @@
 // now beats every later one (over saws, fireballs, falling items, red enemies
 // and boss shots; onto green enemies; up to coins and pickups), steers the
 // eat-gold and big-wheel dashes towards the coins, and taps a paused run to
-// resume it. It counts what it met in its
-// process-wide totals. A node added under the board; it steps itself while it
-// is on stage, after the board's own step.
+// resume it. It counts what it met in its process-wide totals. A node added
+// under the board; it steps itself while it is on stage.
 #include <utility>
 #include <vector>
 

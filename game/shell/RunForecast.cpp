@@ -68,10 +68,9 @@ int RunForecast::Outcome::score() const {
   return hitFrame < 0 ? value : value - kHitPenalty + 100 * hitFrame;
 }
 
-void RunForecast::add(Kind kind, const void* key, const stage::Rect& box, float dt,
-                      std::unordered_map<const void*, stage::Vec2>& centres) {
+void RunForecast::add(Kind kind, const void* key, const stage::Rect& box, float dt) {
   stage::Vec2 centre(box.midX(), box.midY());
-  centres[key] = centre;
+  nextCentres[key] = centre;
   stage::Vec2 speed;
   auto last = lastCentres.find(key);
   if (last != lastCentres.end() && dt > 0) {
@@ -83,22 +82,22 @@ void RunForecast::add(Kind kind, const void* key, const stage::Rect& box, float 
 
 void RunForecast::observe(const MapNpcMgr& npcs, float dt) {
   actors.clear();
-  std::unordered_map<const void*, stage::Vec2> centres;
+  nextCentres.clear();
   for (NormalNpcMoveRole* enemy : npcs.getNormalNpcs())
-    if (isAlive(enemy)) add(Kind::Stompable, enemy, enemy->getCollRect(), dt, centres);
+    if (isAlive(enemy)) add(Kind::Stompable, enemy, enemy->getCollRect(), dt);
   for (AttackNpcMoveRole* enemy : npcs.getAttackNpcs())
-    if (isAlive(enemy)) add(Kind::Hazard, enemy, enemy->getCollRect(), dt, centres);
+    if (isAlive(enemy)) add(Kind::Hazard, enemy, enemy->getCollRect(), dt);
   for (BossNpcMoveRole* boss : npcs.getBossNpcs())
-    if (boss->isValid()) add(Kind::Hazard, boss, boss->getCollRect(), dt, centres);
+    if (boss->isValid()) add(Kind::Hazard, boss, boss->getCollRect(), dt);
   for (RollMoveSprite* roll : npcs.getRollSprites())
-    if (roll->isValid()) add(Kind::Hazard, roll, roll->getCollRect(), dt, centres);
+    if (roll->isValid()) add(Kind::Hazard, roll, roll->getCollRect(), dt);
   for (MapDropSprite* item : npcs.getDropSprites())
-    if (item->isValid()) add(Kind::Hazard, item, item->boundingBox(), dt, centres);
+    if (item->isValid()) add(Kind::Hazard, item, item->boundingBox(), dt);
   for (const auto* shots : {&npcs.getLeanBossFires(), &npcs.getLineBossFires()})
-    for (BasAnimSprite* shot : *shots) add(Kind::Hazard, shot, shot->boundingBox(), dt, centres);
-  for (BasAnimSprite* coin : npcs.getGoldSprites()) add(Kind::Coin, coin, coin->boundingBox(), dt, centres);
-  for (SkillFloatSprite* pickup : npcs.getSkillFloats()) add(Kind::Pickup, pickup, pickup->boundingBox(), dt, centres);
-  lastCentres.swap(centres);
+    for (BasAnimSprite* shot : *shots) add(Kind::Hazard, shot, shot->boundingBox(), dt);
+  for (BasAnimSprite* coin : npcs.getGoldSprites()) add(Kind::Coin, coin, coin->boundingBox(), dt);
+  for (SkillFloatSprite* pickup : npcs.getSkillFloats()) add(Kind::Pickup, pickup, pickup->boundingBox(), dt);
+  lastCentres.swap(nextCentres);
 }
 
 RunForecast::Outcome RunForecast::play(const Hero& hero, int waitFrames) const {

@@ -53,9 +53,9 @@ class RunForecast {
     stage::Vec2 speed;
   };
 
-  void add(Kind kind, const void* key, const stage::Rect& box, float dt,
-           std::unordered_map<const void*, stage::Vec2>& centres);
+  void add(Kind kind, const void* key, const stage::Rect& box, float dt);
 
   std::vector<Actor> actors;
-  std::unordered_map<const void*, stage::Vec2> lastCentres;
+  // Each actor's centre at the last look, and at this one (kept to reuse its buckets).
+  std::unordered_map<const void*, stage::Vec2> lastCentres, nextCentres;
 };
