@@ -26,8 +26,9 @@ TEST(FuzzRegression, CrashInputsAreReadOrRefused) {
     const std::string ext = entry.path().extension().string();
     SCOPED_TRACE(entry.path().filename().string());
     if (ext == ".tmx") {
-      if (auto map = TmxParser::parse(bytes, "", "regression.tmx"))
+      if (auto map = TmxParser::parse(bytes, "", "regression.tmx")) {
         for (const auto& tileset : map->tilesets) EXPECT_GE(tileset.tileCount, 0);
+      }
     } else if (ext == ".fnt") {
       if (BitmapFont* font = BitmapFont::parse(bytes, 2, "regression.fnt")) font->release();
     } else if (ext == ".plist") {

@@ -236,7 +236,9 @@ TEST_F(GameBoardTest, FallingHeroLandsOnThePreviousMapWhenTheNewestIsNotUnderIt)
     hero->setRolePos({c.x, c.y + half - 10});
     GameRunMgr::getInstance()->checkColl();
     EXPECT_EQ(hero->isInRunStatus(), c.lands) << c.x << "," << c.y;
-    if (c.lands) EXPECT_FLOAT_EQ(hero->getCollRect().minY(), groundTop) << c.x;
+    if (c.lands) {
+      EXPECT_FLOAT_EQ(hero->getCollRect().minY(), groundTop) << c.x;
+    }
   }
 }
 

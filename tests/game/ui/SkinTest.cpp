@@ -76,7 +76,9 @@ TEST_F(SkinTest, TinyNinePartBackgroundDrawsNoPixelOutsideItsFrame) {
       const stage::Color c = image.at(x, 720 - 1 - y);
       const bool within = x >= 100 && x < 124 && y >= 100 && y < 116;
       if (within) inside += !isBlack(c);
-      if (!within) EXPECT_TRUE(isBlack(c)) << x << "," << y;
+      if (!within) {
+        EXPECT_TRUE(isBlack(c)) << x << "," << y;
+      }
     }
   }
   EXPECT_GT(inside, 0);
