@@ -74,7 +74,7 @@ int HeadlessHost::run() {
   while (frame < options_.frames && !director().isEnded()) runFrame(++frame, input);
   writeAudioRecording();
   printSummary(frame);
-  return 0;
+  return options_.strict && stage::Log::errorCount() > 0 ? 3 : 0;
 }
 
 void HeadlessHost::runFrame(int frame, HostInput& input) {

@@ -58,15 +58,21 @@ bool parseDumpTree(const std::string& text, std::vector<std::pair<int, std::stri
   return true;
 }
 
-// "YYYY-MM-DD HH:MM:SS" with every field in its calendar range.
+int daysInMonth(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// "YYYY-MM-DD HH:MM:SS" naming a moment that exists (no 30 February).
 bool isDateTime(const std::string& text) {
   int y, mo, d, h, mi, s;
   char tail;
   if (text.size() != 19 ||
       std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
     return false;
-  return y >= 1970 && mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h <= 23 && mi <= 59 && s <= 59 && h >= 0 &&
-         mi >= 0 && s >= 0;
+  if (y < 1970 || mo < 1 || mo > 12) return false;
+  return d >= 1 && d <= daysInMonth(y, mo) && h >= 0 && h <= 23 && mi >= 0 && mi <= 59 && s >= 0 && s <= 59;
 }
 
 bool nonEmpty(const std::string& text, std::string& out) {
@@ -89,6 +95,7 @@ const std::vector<Flag>& flags() {
   static const std::vector<Flag> table = {
       {"--headless", nullptr, [](HostOptions& o) { o.headless = true; }},
       {"--draw-all", nullptr, [](HostOptions& o) { o.drawAll = true; }},
+      {"--strict", nullptr, [](HostOptions& o) { o.strict = true; }},
       {"--autoplay", nullptr, [](HostOptions& o) { o.launch.autoplay = true; }},
       {"--ui-gallery", nullptr, [](HostOptions& o) { o.launch.uiGallery = true; }},
       {"--help", nullptr, [](HostOptions& o) { o.help = true; }},
@@ -156,7 +163,7 @@ bool HostOptions::parse(const std::vector<std::string>& args, HostOptions& optio
     }
     const Flag* flag = findFlag(name);
     if (!flag) {
-      error = "unknown flag " + name;
+      error = "unknown flag " + quote(name);
       return false;
     }
     if (!flag->withValue) {
@@ -175,18 +182,24 @@ bool HostOptions::parse(const std::vector<std::string>& args, HostOptions& optio
       value = args[++i];
     }
     if (!flag->withValue(*value, options)) {
-      error = "bad value for " + name + ": '" + *value + "'";
+      error = "bad value for " + name + ": " + quote(*value);
       return false;
     }
   }
   return checkCombinations(options, error);
 }
 
+std::string HostOptions::quote(const std::string& text) {
+  constexpr size_t kQuotedChars = 80;
+  if (text.size() <= kQuotedChars) return "'" + text + "'";
+  return "'" + text.substr(0, kQuotedChars) + "...'";
+}
+
 const char* HostOptions::usage() {
   return "usage: quenz [--window WxH] [--data DIR] [--assets DIR] [game flags]\n"
          "       quenz --headless [--frames N] [--window WxH] [--script FILE]\n"
          "             [--screenshot-every K] [--screenshot-at F1,F2,...] [--out DIR]\n"
-         "             [--dump-tree FRAME:FILE]... [--seed N] [--record-audio FILE] [--draw-all]\n"
+         "             [--dump-tree FRAME:FILE]... [--seed N] [--record-audio FILE] [--draw-all] [--strict]\n"
          "       quenz --inspect FILE\n"
          "       quenz --version\n"
          "game flags: [--now \"YYYY-MM-DD HH:MM:SS\"] [--lang NAME] [--run ROLE] [--autoplay] [--ui-gallery]\n"
@@ -201,7 +214,8 @@ const char* HostOptions::usage() {
          "  --assets DIR            asset root (default: the generated assets of the build)\n"
          "  --seed N                seed lrand48 with srand48(N)\n"
          "  --record-audio FILE     headless: write every audio call with its frame to FILE\n"
-         "  --draw-all              headless: draw every frame, not only the saved ones\n";
+         "  --draw-all              headless: draw every frame, not only the saved ones\n"
+         "  --strict                headless: exit 3 when the summary counts an error\n";
 }
 
 std::string HostOptions::versionText(const std::string& assetRoot) {

@@ -31,6 +31,8 @@ struct HostOptions {
   std::optional<long> seed;
   std::string recordAudio;
   bool drawAll = false;
+  // --strict: a headless run whose summary counts an error exits 3.
+  bool strict = false;
   bool help = false;
   // --version: print the version and the asset root, then exit.
   bool version = false;
@@ -40,6 +42,9 @@ struct HostOptions {
   // Fills options from args (without the program name); false with error set on
   // the first bad flag.
   static bool parse(const std::vector<std::string>& args, HostOptions& options, std::string& error);
+  // text in single quotes, cut to its first 80 characters (then "...") so that
+  // a huge word never floods an error message.
+  static std::string quote(const std::string& text);
   // The usage text printed on standard error for a bad command line.
   static const char* usage();
   // "quenz VERSION" and the asset root the program would read, one a line.

@@ -10,8 +10,14 @@ struct HostOptions;
 
 class HostSetup {
  public:
-  // Applies options to stage and the game; returns the writable directory.
+  // Applies options to stage and the game; returns the writable directory. An
+  // asset root without its content-scale file gets one error line naming it.
   static std::string prepare(const HostOptions& options);
+  // The asset root the options choose: --assets, else the default one.
+  static std::string assetRoot(const HostOptions& options);
+  // False, with error saying what was expected, when root does not exist or
+  // holds no game (no quenz/ folder of maps and sprite sheets).
+  static bool checkAssetRoot(const std::string& root, std::string& error);
 };
 
 }  // namespace quenz

@@ -1,6 +1,9 @@
 #include "hosts/InputScript.h"
 
+#include "hosts/HostOptions.h"
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -29,6 +32,30 @@ bool isBlankOrComment(const std::string& line) {
   return first == std::string::npos || line[first] == '#';
 }
 
+// The whole stream into text, refusing a line or a total over the limits.
+bool readBounded(std::istream& in, std::string& text, std::string& error) {
+  char chunk[1 << 16];
+  size_t lineBytes = 0;
+  int line = 1;
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    size_t got = static_cast<size_t>(in.gcount());
+    for (size_t i = 0; i < got; ++i) {
+      lineBytes = chunk[i] == '\n' ? 0 : lineBytes + 1;
+      if (chunk[i] == '\n') ++line;
+      if (lineBytes > InputScript::kMaxLineBytes) {
+        error = "line " + std::to_string(line) + ": longer than " + std::to_string(InputScript::kMaxLineBytes) + " bytes";
+        return false;
+      }
+    }
+    if (text.size() + got > InputScript::kMaxScriptBytes) {
+      error = "longer than " + std::to_string(InputScript::kMaxScriptBytes >> 20) + " MiB";
+      return false;
+    }
+    text.append(chunk, got);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool InputScript::parseLine(const std::string& line, InputEvent& event, std::string& reason) const {
@@ -40,7 +67,7 @@ bool InputScript::parseLine(const std::string& line, InputEvent& event, std::str
   }
   auto found = (in >> word) ? kinds().find(word) : kinds().end();
   if (found == kinds().end()) {
-    reason = "unknown event '" + word + "'";
+    reason = "unknown event " + HostOptions::quote(word);
     return false;
   }
   event.kind = found->second.kind;
@@ -53,7 +80,7 @@ bool InputScript::parseLine(const std::string& line, InputEvent& event, std::str
     return false;
   }
   if (in >> word) {
-    reason = "unexpected '" + word + "'";
+    reason = "unexpected " + HostOptions::quote(word);
     return false;
   }
   return true;
@@ -79,14 +106,18 @@ bool InputScript::parse(const std::string& text, std::string& error) {
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read " + path;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    error = HostOptions::quote(path) + " is a directory, not a script file";
     return false;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  return parse(text.str(), error);
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "cannot read " + HostOptions::quote(path);
+    return false;
+  }
+  std::string text;
+  return readBounded(file, text, error) && parse(text, error);
 }
 
 std::vector<InputEvent> InputScript::eventsAt(int frame) const {

@@ -24,8 +24,12 @@ class InputScript {
  public:
   // Parses text; false with error "line N: reason" on the first bad line.
   bool parse(const std::string& text, std::string& error);
-  // Reads and parses a file; a file that cannot be read is an error too.
+  // Reads and parses a file; a file that cannot be read, a directory, a line
+  // over kMaxLineBytes or a file over kMaxScriptBytes is an error too (read no
+  // further than that, so an endless device is refused quickly).
   bool load(const std::string& path, std::string& error);
+  static constexpr size_t kMaxLineBytes = 4096;
+  static constexpr size_t kMaxScriptBytes = 16u << 20;
   // The events of one frame, in file order.
   std::vector<InputEvent> eventsAt(int frame) const;
   const std::vector<InputEvent>& events() const { return events_; }

@@ -8,7 +8,7 @@
 #include "hosts/DesktopHost.h"
 #include "hosts/HeadlessHost.h"
 #include "hosts/HostOptions.h"
-#include "hosts/InstallLayout.h"
+#include "hosts/HostSetup.h"
 
 int main(int argc, char** argv) {
   quenz::HostOptions options;
@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::string assets = options.assetsDir.empty() ? quenz::InstallLayout::defaultAssetRoot() : options.assetsDir;
-    std::fputs(quenz::HostOptions::versionText(assets).c_str(), stdout);
+    std::fputs(quenz::HostOptions::versionText(quenz::HostSetup::assetRoot(options)).c_str(), stdout);
     return 0;
   }
   if (!options.inspect.empty()) {
@@ -31,6 +30,10 @@ int main(int argc, char** argv) {
     stage::AudioInspector::registerKinds();
     std::puts(stage::Inspector::inspectJson(options.inspect, &exitCode).c_str());
     return exitCode;
+  }
+  if (!quenz::HostSetup::checkAssetRoot(quenz::HostSetup::assetRoot(options), error)) {
+    std::fprintf(stderr, "quenz: %s\n", error.c_str());
+    return 2;
   }
   if (options.headless) return quenz::HeadlessHost(options).run();
   return quenz::DesktopHost(options).run();

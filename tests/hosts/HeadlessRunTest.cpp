@@ -91,6 +91,45 @@ TEST(HeadlessRun, BadCommandLinesPrintUsageAndExitTwo) {
   }
 }
 
+// Input that would hang, flood or mislead the run is refused before it starts.
+TEST(HeadlessRun, RefusesScriptsAndAssetRootsThatCannotBeUsed) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("empty"));
+  std::string tooLong = dir.file("long.txt");
+  {
+    std::ofstream out(tooLong);
+    for (int i = 0; i < (17 << 20) / 10; ++i) out << "# comment\n";
+  }
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--script", "/dev/zero"}, "longer than 4096 bytes"},
+      {{"--script", tooLong}, "longer than 16 MiB"},
+      {{"--script", dir.path()}, "is a directory"},
+      {{"--assets", dir.file("nowhere")}, "is not a folder"},
+      {{"--assets", dir.file("empty")}, "holds no game"},
+  };
+  for (const Case& c : cases) {
+    RunResult result = runQuenz(headless(dir, c.args), dir);
+    EXPECT_EQ(result.exitCode, 2) << c.says;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    EXPECT_EQ(result.out.find("headless:"), std::string::npos) << c.says;
+  }
+}
+
+// A damaged save logs an error line and the run goes on; --strict turns the
+// counted error into exit 3.
+TEST(HeadlessRun, StrictExitsThreeWhenTheSummaryCountsAnError) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("data"));
+  std::ofstream(dir.file("data/store.sqlite")) << "not a store";
+  RunResult result = runQuenz(headless(dir, {"--frames", "5", "--strict"}), dir);
+  EXPECT_NE(result.out.find("errors=1"), std::string::npos) << result.out;
+  EXPECT_EQ(result.exitCode, 3);
+}
+
 TEST(HeadlessRun, DesktopProgramWithoutADisplaySuggestsHeadless) {
   TempDir dir;
   RunResult result = runQuenz({"--data", dir.file("data")}, dir, "env -u DISPLAY -u WAYLAND_DISPLAY");

@@ -32,7 +32,7 @@ TEST(HostOptions, ReadsEveryFlagInBothSpellings) {
                      "60", "--screenshot-at", "1,5,9", "--screenshot-at=12", "--out", "shots", "--dump-tree",
                      "30:a.json", "--dump-tree=90:dir/b:c.json", "--data", "d", "--assets", "a", "--seed", "42",
                      "--record-audio", "audio.txt", "--draw-all", "--now", "2026-02-28 23:59:00", "--lang", "french",
-                     "--run", "3", "--autoplay", "--ui-gallery"},
+                     "--run", "3", "--autoplay", "--ui-gallery", "--strict"},
                     o));
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.windowWidth, 640);
@@ -55,6 +55,7 @@ TEST(HostOptions, ReadsEveryFlagInBothSpellings) {
   EXPECT_EQ(o.launch.runRole, 3);
   EXPECT_TRUE(o.launch.autoplay);
   EXPECT_TRUE(o.launch.uiGallery);
+  EXPECT_TRUE(o.strict);
 }
 
 TEST(HostOptions, RefusesBadCommandLines) {
@@ -85,6 +86,9 @@ TEST(HostOptions, RefusesBadCommandLines) {
       {"--now", "2026-13-01 00:00:00"},
       {"--now", "2026-01-01"},
       {"--now", "2026-01-01 24:00:00"},
+      {"--now", "2024-02-30 10:00:00"},
+      {"--now", "2023-02-29 10:00:00"},
+      {"--now", "2026-04-31 10:00:00"},
       {"--run", "0"},
       {"--run", "5"},
       {"--lang", ""},
@@ -96,5 +100,18 @@ TEST(HostOptions, RefusesBadCommandLines) {
     std::string error;
     EXPECT_FALSE(HostOptions::parse(args, o, error)) << args[0];
     EXPECT_FALSE(error.empty()) << args[0];
+  }
+}
+
+TEST(HostOptions, TakesRealDatesAndQuotesAtMostEightyCharactersOfABadWord) {
+  HostOptions o;
+  EXPECT_TRUE(parse({"--now", "2024-02-29 12:00:00"}, o)) << "a leap day";
+  EXPECT_TRUE(parse({"--now", "2000-02-29 12:00:00"}, o));
+  std::string huge(1 << 20, 'w');
+  for (const std::vector<std::string>& args : {std::vector<std::string>{huge}, {"--frames", huge}}) {
+    std::string error;
+    EXPECT_FALSE(HostOptions::parse(args, o, error));
+    EXPECT_LT(error.size(), 120u);
+    EXPECT_NE(error.find(std::string(80, 'w') + "...'"), std::string::npos) << error;
   }
 }
