@@ -11,13 +11,17 @@ BitmapFonts& BitmapFonts::shared() {
 
 BitmapFont* BitmapFonts::get(const std::string& path) {
   auto it = fonts_.find(path);
-  if (it != fonts_.end()) return it->second.get();
+  if (it == fonts_.end()) it = fonts_.emplace(path, load(path)).first;  // a failure is kept too: told once
+  return it->second.get();
+}
+
+Ref<BitmapFont> BitmapFonts::load(const std::string& path) {
   Files& files = Files::shared();
   std::optional<std::string> text = files.readText(path);
-  if (!text) return nullptr;
+  if (!text) return {};
   Ref<BitmapFont> font = Ref<BitmapFont>::adopt(BitmapFont::parse(*text, files.contentScale(), path));
-  if (!font || !font->loadPages(Files::directoryOf(path))) return nullptr;
-  return fonts_.emplace(path, font).first->second.get();
+  if (!font || !font->loadPages(Files::directoryOf(path))) return {};
+  return font;
 }
 
 }  // namespace stage

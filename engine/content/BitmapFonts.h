@@ -15,12 +15,15 @@ class BitmapFonts {
 
   // The font at path (relative to the asset root) with its pages loaded, or null
   // and one log line when the file is missing or damaged or a page image is.
-  // A file that failed is tried again on the next call.
+  // A file that failed gives null at once on later calls, until clear().
   BitmapFont* get(const std::string& path);
   // Drops every cached font (labels keep theirs alive).
   void clear() { fonts_.clear(); }
 
  private:
+  static Ref<BitmapFont> load(const std::string& path);
+
+  // Null for a file that failed to load, so that it is not read (nor logged) again.
   std::unordered_map<std::string, Ref<BitmapFont>> fonts_;
 };
 

@@ -17,6 +17,15 @@ constexpr int kMaxSide = 16384;
 void freeSurface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
 using Surface = std::unique_ptr<SDL_Surface, decltype(&freeSurface)>;
 
+// A JPEG ends with its end-of-image marker (FF D9; the coded data never holds
+// one). libjpeg fills a cut file up with grey and reports nothing to SDL_image.
+bool isCutJpeg(std::string_view bytes) {
+  if (!bytes.starts_with("\xFF\xD8")) return false;
+  constexpr size_t kTail = 64;  // writers may pad a little after the marker
+  std::string_view tail = bytes.substr(bytes.size() > kTail ? bytes.size() - kTail : 0);
+  return tail.find("\xFF\xD9") == std::string_view::npos;
+}
+
 // The surface in RGBA32 byte order: as decoded when it is already (PNGs with
 // alpha are), else converted.
 Surface toRgba(Surface decoded) {
@@ -33,6 +42,9 @@ std::optional<DecodedImage> ImageDecoder::decode(std::string_view bytes, const s
     Log::format("ImageDecoder::decode,error,%s: %s", source.c_str(), IMG_GetError());
     return std::nullopt;
   }
+  if (isCutJpeg(bytes))
+    Log::format("ImageDecoder::decode,error,%s: the JPEG data is cut short (a truncated file); its lower part is grey",
+                source.c_str());
   if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxSide || decoded->h > kMaxSide) {
     Log::format("ImageDecoder::decode,error,%s: %dx%d is no usable image size", source.c_str(), decoded->w, decoded->h);
     return std::nullopt;

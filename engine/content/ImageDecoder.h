@@ -1,7 +1,8 @@
 #pragma once
 // Decodes PNG and JPEG files (SDL2_image) into RGBA bytes, the form
 // Texture::createFromRGBA takes. A missing or damaged image gives nothing
-// and one log line.
+// and one log line; a truncated JPEG gives what libjpeg decoded of it and one
+// log line.
 #include <cstdint>
 #include <memory>
 #include <optional>

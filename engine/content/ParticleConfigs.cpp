@@ -14,7 +14,11 @@ ParticleConfigs& ParticleConfigs::shared() {
 
 const ParticleConfigs::Entry* ParticleConfigs::get(const std::string& path) {
   auto it = entries_.find(path);
-  if (it != entries_.end()) return it->second.get();
+  if (it == entries_.end()) it = entries_.emplace(path, load(path)).first;  // a failure is kept too: told once
+  return it->second.get();
+}
+
+std::unique_ptr<ParticleConfigs::Entry> ParticleConfigs::load(const std::string& path) {
   Files& files = Files::shared();
   std::optional<std::string> text = files.readText(path);
   if (!text) return nullptr;
@@ -22,8 +26,7 @@ const ParticleConfigs::Entry* ParticleConfigs::get(const std::string& path) {
   if (!config) return nullptr;
   Texture* texture = textureFor(*config, path);
   if (!texture) return nullptr;
-  auto entry = std::make_unique<Entry>(Entry{std::move(*config), texture});
-  return entries_.emplace(path, std::move(entry)).first->second.get();
+  return std::make_unique<Entry>(Entry{std::move(*config), texture});
 }
 
 Texture* ParticleConfigs::textureFor(const ParticleConfig& config, const std::string& path) {

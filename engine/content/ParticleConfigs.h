@@ -30,7 +30,9 @@ class ParticleConfigs {
 
  private:
   static Texture* textureFor(const ParticleConfig& config, const std::string& path);
+  static std::unique_ptr<Entry> load(const std::string& path);
 
+  // Null for a file that failed to load, so that it is not read (nor logged) again.
   std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
 };
 

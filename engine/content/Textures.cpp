@@ -18,8 +18,12 @@ Texture* Textures::addImage(const std::string& path) {
   std::string key = Files::shared().fullPath(path);
   if (key.empty()) return nullptr;
   if (Texture* cached = textureForKey(key)) return cached;
+  if (failed_.count(key)) return nullptr;
   std::optional<DecodedImage> image = ImageDecoder::load(key);
-  if (!image) return nullptr;
+  if (!image) {
+    failed_.insert(key);
+    return nullptr;
+  }
   Texture* texture = Texture::createUploaded(image->pixels, image->width, image->height, image->pitch,
                                              Files::shared().contentScale());
   if (!texture) return nullptr;
@@ -35,8 +39,12 @@ Texture* Textures::addKeyedImage(const std::string& path, Color key) {
   std::snprintf(suffix, sizeof suffix, "#trans=%02x%02x%02x", key.r, key.g, key.b);
   std::string cacheKey = full + suffix;
   if (Texture* cached = textureForKey(cacheKey)) return cached;
+  if (failed_.count(full)) return nullptr;
   std::optional<DecodedImage> image = ImageDecoder::load(full);
-  if (!image) return nullptr;
+  if (!image) {
+    failed_.insert(full);
+    return nullptr;
+  }
   std::vector<uint8_t> pixels(static_cast<size_t>(image->width) * image->height * 4);
   for (int y = 0; y < image->height; ++y) {
     for (int x = 0; x < image->width; ++x) {
@@ -97,6 +105,7 @@ void Textures::removeTexture(Texture* texture) {
 void Textures::removeAll() {
   greyCopies_.clear();
   textures_.clear();
+  failed_.clear();
 }
 
 std::vector<std::string> Textures::paths() const {

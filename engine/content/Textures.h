@@ -4,9 +4,11 @@
 // greyscale copy decodes the file again). The cache holds one reference to each
 // texture; removeUnused() drops those nobody else holds. Textures carry the
 // content scale, so their sizes are in points. A missing or damaged image gives
-// null and one log line, and is tried again on the next request. Main thread only.
+// null and one log line; later requests for it give null without reading it
+// again, until removeAll(). Main thread only.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -48,6 +50,8 @@ class Textures {
 
   std::unordered_map<std::string, Ref<Texture>> textures_;
   std::vector<GreyCopy> greyCopies_;
+  // Full paths of the image files that failed to load.
+  std::unordered_set<std::string> failed_;
 };
 
 }  // namespace stage

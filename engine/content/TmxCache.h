@@ -1,10 +1,12 @@
 #pragma once
 // Parsed maps by full path. The run chains the same few map files every few
 // seconds; each is read and parsed once per process and every later request
-// shares the same immutable record. A file that fails to parse is not kept.
+// shares the same immutable record. A file that fails to parse is remembered:
+// later requests give null at once, without reading or logging it again.
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/content/TmxMap.h"
 
@@ -23,6 +25,7 @@ class TmxCache {
 
  private:
   std::unordered_map<std::string, std::shared_ptr<const TmxMap>> maps_;
+  std::unordered_set<std::string> failed_;
 };
 
 }  // namespace stage

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace stage {
@@ -14,6 +16,7 @@ struct LogState {
   int nextSinkId = 1;
   int errors = 0;
   bool quiet = false;
+  std::unordered_set<std::string> toldOnce;
 };
 
 LogState& state() {
@@ -48,6 +51,10 @@ void Log::format(const char* fmt, ...) {
   std::vsnprintf(buffer, sizeof buffer, fmt, args);
   va_end(args);
   line(buffer);
+}
+
+void Log::once(std::string_view text) {
+  if (state().toldOnce.emplace(text).second) line(text);
 }
 
 int Log::addSink(Sink sink) {

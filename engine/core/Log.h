@@ -16,6 +16,9 @@ class Log {
   static void line(std::string_view text);
   // printf-style convenience around line().
   static void format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+  // Writes the line the first time this exact text comes, and never again: for
+  // faults that later requests meet again (a file that failed to load).
+  static void once(std::string_view text);
   // Adds a sink that receives every later line; returns its id for removeSink().
   static int addSink(Sink sink);
   static void removeSink(int id);

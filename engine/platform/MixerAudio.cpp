@@ -91,15 +91,13 @@ void MixerAudio::setBackgroundMusicVolume(float volume) {
 
 bool MixerAudio::isBackgroundMusicPlaying() const { return music_ && !musicPaused_ && Mix_PlayingMusic(); }
 
-// The cached chunk of path, loaded on first use; null (one log line) when unreadable.
+// The cached chunk of path, loaded on first use; null when unreadable, with one
+// log line the first time only (the failure is cached too).
 Mix_Chunk* MixerAudio::effect(const std::string& path) {
   auto found = effects_.find(path);
   if (found != effects_.end()) return found->second;
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) {
-    Log::format("MixerAudio::playEffect,error,cannot load %s: %s", path.c_str(), Mix_GetError());
-    return nullptr;
-  }
+  if (!chunk) Log::format("MixerAudio::playEffect,error,cannot load %s: %s", path.c_str(), Mix_GetError());
   effects_[path] = chunk;
   return chunk;
 }

@@ -6,4 +6,5 @@ target_sources(stage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MixerAudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordingAudio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundFileCheck.cpp
 )

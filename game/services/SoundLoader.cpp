@@ -25,6 +25,14 @@ int numOf(xmlNode* node) {
   return id;
 }
 
+// libxml2's reason for the last failed parse, on one line.
+std::string parseFault() {
+  const xmlError* fault = xmlGetLastError();
+  std::string text = fault && fault->message ? fault->message : "no root element";
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 void SoundLoader::setXmlPath(const std::string& path) {
@@ -35,9 +43,11 @@ void SoundLoader::setXmlPath(const std::string& path) {
 void SoundLoader::parseXml() {
   sounds.clear();
   std::optional<std::string> bytes = stage::Files::shared().readText(getAbsoluteResourceFilePath(xmlPath));
-  if (!bytes || bytes->empty()) return;
-  xmlDoc* doc = xmlReadMemory(bytes->data(), static_cast<int>(bytes->size()), nullptr, "utf-8", 0);
+  if (!bytes) return;
+  xmlDoc* doc = xmlReadMemory(bytes->data(), static_cast<int>(bytes->size()), nullptr, "utf-8",
+                              XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET);
   xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
+  if (!root) stage::Log::format("SoundLoader::parseXml,error,%s is no sound table: %s", xmlPath.c_str(), parseFault().c_str());
   for (xmlNode* child = root ? root->children : nullptr; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE || xmlStrcmp(child->name, BAD_CAST "sound") != 0) continue;
     sounds.emplace(numOf(child), textOf(child));

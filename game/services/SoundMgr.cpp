@@ -1,8 +1,10 @@
 #include "game/services/SoundMgr.h"
 
 #include "engine/content/Files.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/SoundFileCheck.h"
 #include "engine/runtime/Director.h"
 
 namespace {
@@ -11,10 +13,18 @@ constexpr float kBackgroundVolume = 0.2f;
 
 stage::AudioEngine& audio() { return stage::AudioEngine::shared(); }
 
-// The audio engine takes paths as they are, so resource paths are resolved first.
-std::string playablePath(const std::string& path) { return stage::Files::shared().fullPath(path); }
-
 }  // namespace
+
+// The audio engine takes paths as they are, so resource paths are resolved first.
+std::string SoundMgr::playablePath(const std::string& path) {
+  std::string full = stage::Files::shared().fullPath(path);
+  // A missing file is the audio engine's to report.
+  if (!checkedFiles.insert(full).second || !stage::Files::shared().exists(full)) return full;
+  std::optional<std::string> bytes = stage::Files::shared().readText(full);
+  std::optional<std::string> fault = bytes ? stage::SoundFileCheck::faultOf(*bytes) : std::nullopt;
+  if (fault) stage::Log::format("SoundMgr::play,error,%s: %s", full.c_str(), fault->c_str());
+  return full;
+}
 
 SoundMgr* SoundMgr::getInstance() {
   static SoundMgr* instance = new SoundMgr();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "game/services/SoundLoader.h"
 
@@ -49,6 +50,9 @@ class SoundMgr : public SoundLoader {
   SoundMgr();
   // The effect's resource path, or empty when effects are off or the id is unknown.
   std::string effectPath(int id) const;
+  // The full path to hand the audio engine; the first time a file is played it
+  // is checked, and a damaged one gets one error line naming it.
+  std::string playablePath(const std::string& path);
 
   stage::KeyValueStore* store = nullptr;
   bool bgSoundOn = true;
@@ -58,4 +62,5 @@ class SoundMgr : public SoundLoader {
   bool bgStarted = false;
   // The logic frame each effect last started in.
   std::unordered_map<int, int64_t> effectFrames;
+  std::unordered_set<std::string> checkedFiles;
 };

@@ -26,7 +26,7 @@ bool BasTiledMap::loadMap(const std::string& file) {
   dropTmxNode();
   tmxNode = stage::TileMap::create(file);
   if (!tmxNode) {
-    stage::Log::line("BasTiledMap::loadMap,error,cannot load " + file);
+    stage::Log::once("BasTiledMap::loadMap,error,cannot load " + file);
     tileSize = mapTiles = mapSize = stage::Size();
     parseMap();
     return false;

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "tests/engine/platform/TempDir.h"
 #include "tests/hosts/QuenzProcess.h"
@@ -117,6 +120,56 @@ TEST(HeadlessRun, RefusesScriptsAndAssetRootsThatCannotBeUsed) {
     EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
     EXPECT_EQ(result.out.find("headless:"), std::string::npos) << c.says;
   }
+}
+
+// The generated asset tree by symbolic links, so that a test may damage a few
+// files of its own copy: every entry of the tree links to the original except
+// the listed paths, which are left out (their folders become real folders).
+std::string linkedAssets(const TempDir& dir, const std::vector<std::string>& leftOut) {
+  namespace fs = std::filesystem;
+  fs::path root = dir.file("assets");
+  fs::path original = QUENZ_TEST_ASSETS;
+  auto isAbove = [&](const fs::path& entry) {
+    return std::any_of(leftOut.begin(), leftOut.end(), [&](const std::string& out) {
+      return fs::path(out) == entry || fs::path(out).string().starts_with(entry.string() + "/");
+    });
+  };
+  std::vector<fs::path> folders = {""};
+  while (!folders.empty()) {
+    fs::path folder = folders.back();
+    folders.pop_back();
+    fs::create_directories(root / folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(original / folder)) {
+      fs::path relative = folder / entry.path().filename();
+      if (std::find(leftOut.begin(), leftOut.end(), relative.string()) != leftOut.end()) continue;
+      if (isAbove(relative))
+        folders.push_back(relative);
+      else
+        fs::create_symlink(entry.path(), root / relative);
+    }
+  }
+  return root.string();
+}
+
+// Damage that would pass silently is told, and told once: a missing
+// content-scale, and a damaged map that the run asks for again and again.
+TEST(HeadlessRun, DamagedAssetsAreToldOnceEach) {
+  TempDir dir;
+  std::string assets = linkedAssets(dir, {"content-scale", "quenz/map/map1.tmx"});
+  std::string map = readFile(std::string(QUENZ_TEST_ASSETS) + "/quenz/map/map1.tmx");
+  std::ofstream(assets + "/quenz/map/map1.tmx") << map.substr(0, map.size() / 3);
+  RunResult result = runQuenz(headless(dir, {"--assets", assets, "--run", "1", "--autoplay", "--frames", "300"}), dir);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::vector<std::string> errors;
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(",error,") != std::string::npos) errors.push_back(line);
+  ASSERT_FALSE(errors.empty()) << result.out;
+  EXPECT_NE(errors[0].find(assets + "/content-scale"), std::string::npos) << errors[0];
+  std::set<std::string> distinct(errors.begin(), errors.end());
+  EXPECT_EQ(distinct.size(), errors.size()) << result.out;
+  EXPECT_LE(errors.size(), 3u) << result.out;
+  EXPECT_NE(result.out.find("map1.tmx"), std::string::npos);
 }
 
 // A damaged save logs an error line and the run goes on; --strict turns the

@@ -58,3 +58,24 @@ TEST_F(TexturesTest, GreyscaleCopyIsMadeOnceAndKeepsAlpha) {
   EXPECT_EQ(red.a, 255);
   EXPECT_EQ(Textures::shared().greyscaleOf(nullptr), nullptr);
 }
+
+TEST_F(TexturesTest, AFailedImageIsToldOnceAndACutJpegIsToldByName) {
+  {
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Textures::shared().addImage("images/damaged.png"), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u) << "asked three times";
+  }
+  std::ifstream in(QUENZ_TEST_ASSETS "/quenz/menu/bg.jpg", std::ios::binary);
+  std::string whole{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GT(whole.size(), 4096u);
+  contenttest::ScratchDir dir;
+  std::string cut = dir.write("cut.jpg", whole.substr(0, whole.size() * 6 / 10));
+  std::string padded = dir.write("padded.jpg", whole + std::string(16, '\0'));
+  LogCapture log;
+  EXPECT_TRUE(Textures::shared().addImage(padded)) << "a few bytes after the end marker are no damage";
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(Textures::shared().addImage(cut)) << "what could be decoded is still shown";
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(cut), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find(",error,"), std::string::npos);
+}

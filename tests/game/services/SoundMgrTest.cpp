@@ -13,6 +13,7 @@
 #include "engine/runtime/Director.h"
 #include "game/progress/GateMgr.h"
 #include "game/services/SoundMgr.h"
+#include "tests/engine/core/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -123,4 +124,27 @@ TEST_F(SoundMgrTest, TheSoundSwitchHoldsThroughForegroundAndStartsMusicWhenTurne
   gate->setSoundOn(true);
   EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
   EXPECT_EQ(audio_->callsOf("playBackgroundMusic").size(), 1u) << "the paused track resumes";
+}
+
+// Damage a decoder plays through quietly is told once, naming the file.
+TEST_F(SoundMgrTest, ADamagedSoundFileOrTableIsToldOnceByName) {
+  std::ifstream in(QUENZ_TEST_ASSETS "/sound/effect6.ogg", std::ios::binary);
+  std::string whole{std::istreambuf_iterator<char>(in), {}};
+  std::ofstream(root_ / "sound/effect6.ogg", std::ios::binary) << whole.substr(0, whole.size() / 2);
+  SoundMgr* sound = SoundMgr::getInstance();
+  {
+    LogCapture log;
+    sound->playEffect(6);
+    stage::Director::shared().stepLogic();
+    sound->playEffect(6);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find((root_ / "sound/effect6.ogg").string()), std::string::npos) << log.lines[0];
+    EXPECT_EQ(audio_->callsOf("playEffect").size(), 2u) << "what is left of it still plays";
+  }
+  std::ofstream(root_ / "sound/sound.xml") << "<sounds><sound num=\"1\">sound/mus";
+  LogCapture log;
+  sound->setXmlPath("sound/sound.xml");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("sound/sound.xml"), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find(",error,"), std::string::npos);
 }
