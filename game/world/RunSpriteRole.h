@@ -60,6 +60,7 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   // ---- 2. Game notifications
   // Runs on the ground under the hero, or in place when there is none.
   void gameStarted() override;
+  // Ends a skill in progress with its dash effect.
   void gameEnded() override;
   void gamePaused() override;
   void gameResumed() override;

@@ -339,6 +339,32 @@ TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAndOtherTypesOnlyResume) {
   }
 }
 
+// A run quit during a dash leaves no effect behind, so the next dash of that kind
+// has its own effect following the hero.
+TEST_F(GameBoardTest, QuittingDuringADashTakesItsEffectAway) {
+  GameBoard* board = startRun();
+  for (int type : {2, 16, 64}) {
+    steps(5);
+    board->onSkillMapCB(type);
+    steps(5);
+    board->quitGame();
+    EXPECT_EQ(board->getMapNode()->getChildByTag(type), nullptr) << type;
+    board->setGameInfo(1);
+    board->startGame();
+    board->onSkillMapCB(type);
+    steps(5);
+    int effects = 0;
+    for (stage::Node* child : board->getMapNode()->getChildren()) effects += child->getTag() == type;
+    EXPECT_EQ(effects, 1) << type;
+    stage::Node* effect = board->getMapNode()->getChildByTag(type);
+    ASSERT_NE(effect, nullptr) << type;
+    EXPECT_EQ(effect->getPosition(), board->getHero()->getRolePos()) << type;
+    board->quitGame();
+    board->setGameInfo(1);
+    board->startGame();
+  }
+}
+
 // The start page's factor scales the opening eat-gold dash of six seconds, in whole seconds.
 TEST_F(GameBoardTest, TheStartPageOpensTheRunWithAnEatGoldDash) {
   struct Case {
