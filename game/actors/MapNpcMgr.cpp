@@ -488,7 +488,8 @@ void MapNpcMgr::checkWithMainRoleInDrop(const stage::Rect& heroRect) {
     resetComboNum();
     addKillRedNum();
     red->getHurt(1000);
-    boardLink->startStompJump();
+    // Unlike a green stomp this bounce is an air jump: it spends the one left, or does nothing.
+    boardLink->startSmartJump(true);
     return;
   }
   red->getHurt(1000);

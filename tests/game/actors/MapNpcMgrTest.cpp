@@ -57,6 +57,7 @@ class FakeLink : public RunBoardLink {
   void startRightUnderAttack() override { knocks.push_back("right"); }
   void startMidUnderAttack() override { knocks.push_back("mid"); }
   void startStompJump() override { ++stompJumps; }
+  void startSmartJump(bool twoJump) override { smartJumps += twoJump ? 1 : 100; }
   void attractGold(BasAnimSprite* coin) override { coin->removeFromParent(true); }
 
   stage::Node* mapNode = nullptr;
@@ -68,6 +69,8 @@ class FakeLink : public RunBoardLink {
   std::vector<std::string> knocks;
   int lifeAdded = 0;
   int stompJumps = 0;
+  // One for each startSmartJump(true), a hundred for each startSmartJump(false).
+  int smartJumps = 0;
 };
 
 // The generated assets, a running scene with the actors' batch under the map
@@ -282,7 +285,7 @@ TEST_F(MapNpcMgrTest, IronSkinMakesRedEnemiesHarmlessInRunAndStompable) {
   mgr_->checkWithMainRoleInDrop(second->getCollRect());
   EXPECT_FALSE(second->isValid());
   EXPECT_TRUE(link_.hurts.empty());
-  EXPECT_EQ(link_.stompJumps, 1);
+  EXPECT_EQ(link_.smartJumps, 1);
   EXPECT_EQ(mgr_->getRoundGold(), 10);
   EXPECT_EQ(mgr_->getGameGoal().killRedNum, 1);
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/runtime/TouchDispatcher.h"
+#include "game/actors/AttackNpcMoveRole.h"
 #include "game/actors/BasAnimSprite.h"
 #include "game/actors/MapNpcMgr.h"
+#include "game/actors/NormalNpcMoveRole.h"
 #include "game/actors/RollMoveSprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/shell/AppDelegate.h"
@@ -335,6 +337,48 @@ TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAndOtherTypesOnlyResume) {
     board->onSkillMapCB(c.type);
     EXPECT_FALSE(board->isPaused()) << c.type;
     EXPECT_TRUE(c.started(board->getHero())) << c.type;
+    board->quitGame();
+  }
+}
+
+// A green stomp bounces with a fresh jump that leaves the air jump unused; an
+// iron-skinned stomp on a red enemy bounces as an air jump: it spends the one
+// left, and with none left the hero falls on.
+TEST_F(GameBoardTest, StompBouncesDependOnTheEnemyAndTheAirJumpLeft) {
+  struct Case {
+    bool green, airJumpUsed, bounces, airJumpAfter;
+  } cases[] = {{true, true, true, true}, {false, true, false, false}, {false, false, true, false}};
+  auto jumpSounds = [this] {
+    size_t n = 0;
+    for (const auto& call : audio_->callsOf("playEffect")) n += call.path.find("effect17") != std::string::npos;
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "green " << c.green << ", air jump used " << c.airJumpUsed);
+    GameBoard* board = startRun();
+    RunSpriteRole* hero = board->getHero();
+    MapNpcMgr* npcs = MapNpcMgr::getInstance();
+    npcs->clearAll();
+    if (c.green) npcs->addNormalNpcToMap(board->getCurrMap(), 1, 1);
+    else npcs->addAttackNpcToMap(board->getCurrMap(), 1, 1);
+    board->setUseSuchGameStatus(256);  // iron skin
+    steps(1);
+    hero->startSmartJump(false);
+    if (c.airJumpUsed) {
+      steps(1);
+      hero->startSmartJump(true);
+    }
+    steps(1);
+    BasNpcMoveRole* enemy = c.green ? static_cast<BasNpcMoveRole*>(*npcs->getNormalNpcs().begin())
+                                    : static_cast<BasNpcMoveRole*>(*npcs->getAttackNpcs().begin());
+    hero->setRolePos(enemy->getPos());
+    size_t before = jumpSounds();
+    npcs->checkWithMainRoleInDrop(hero->getCollRect());
+    EXPECT_FALSE(enemy->isValid());
+    EXPECT_EQ(jumpSounds(), before + (c.bounces ? 1 : 0));
+    steps(1);
+    hero->startSmartJump(true);
+    EXPECT_EQ(jumpSounds(), before + (c.bounces ? 1 : 0) + (c.airJumpAfter ? 1 : 0));
     board->quitGame();
   }
 }
