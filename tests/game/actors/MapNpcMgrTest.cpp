@@ -393,6 +393,35 @@ TEST_F(MapNpcMgrHazardTest, RollSpritesRollLeftAndHighOnesFlyAboveTheLowOnes) {
   EXPECT_NEAR(saw->getRollPos().x, 800, 1);
 }
 
+// Each burst is centred where its saw (10 higher) or fireball rolled; the full saw's is half as big again.
+TEST_F(MapNpcMgrHazardTest, RollSpritesBurstWhereTheyRolled) {
+  struct Case {
+    int type;
+    const char* burst;
+    float lift, scale;
+  } cases[] = {{1, "sawdestroy", 10, 1}, {2, "sawdestroy", 10, 1.5f}, {3, "attackanim1blow", 0, 1},
+               {4, "attackanim1blow", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    RollMoveSprite* roll = addRoll(c.type);
+    ASSERT_NE(roll, nullptr);
+    stage::Vec2 at = roll->getRollPos();
+    roll->setMapBatch(batch_);
+    roll->collWithRole(roll->getCollRect());
+    BasAnimSprite* burst = nullptr;
+    for (stage::Node* child : batch_->getChildren()) {
+      auto* anim = dynamic_cast<BasAnimSprite*>(child);
+      if (anim && anim->getAnimName() == c.burst && anim->getPosition() == at + stage::Vec2(0, c.lift)) burst = anim;
+    }
+    ASSERT_NE(burst, nullptr);
+    stage::Rect box = burst->boundingBox();
+    EXPECT_NEAR(box.midX(), at.x, 1e-3);
+    EXPECT_NEAR(box.midY(), at.y + c.lift, 1e-3);
+    EXPECT_FLOAT_EQ(box.size.height, burst->getContentSize().height * c.scale);
+    mgr_->clearAll();
+  }
+}
+
 TEST_F(MapNpcMgrHazardTest, AProtectedHeroKnocksAwayEveryRollSpriteUnharmed) {
   RollMoveSprite* saw = addRoll(1);
   RollMoveSprite* fireball = addRoll(3);
