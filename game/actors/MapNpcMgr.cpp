@@ -525,7 +525,7 @@ void MapNpcMgr::checkWithMainRoleAllTime(const stage::Rect& heroRect) {
 
 bool MapNpcMgr::hitByBossFire(ActorSet<BasAnimSprite>& shots, const stage::Rect& heroRect) {
   for (BasAnimSprite* shot : shots) {
-    if (!shot->boundingBox().intersectsRect(heroRect)) continue;
+    if (!shot->isVisible() || !shot->boundingBox().intersectsRect(heroRect)) continue;
     shots.erase(shot);
     stage::Vec2 p = shot->getPosition();
     std::string name = shot->getAnimName();

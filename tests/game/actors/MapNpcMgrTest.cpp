@@ -584,6 +584,34 @@ TEST_F(BossTest, ABossWaitsForTheScreenEdgeThenAttacksFiveTimesAndLeaves) {
   }
 }
 
+// Boss 4 fires its later shots from the mouth 0.1 s apart: until then they
+// neither show nor hit a hero standing at the mouth.
+TEST_F(BossTest, DelayedShotsAppearAndHitOnlyWhenTheyStart) {
+  srand48(4);
+  BossNpcMoveRole* boss = addBoss(4);
+  ASSERT_NE(boss, nullptr);
+  reachBoss(boss);
+  for (int n = 0; mgr_->getLineBossFires().size() < 2 && n < 60 * 30; ++n) {
+    mgr_->update(1.0f / 60);
+    stage::Director::shared().stepLogic();
+  }
+  ASSERT_GE(mgr_->getLineBossFires().size(), 2u);
+  boss->setIsValid(false);  // only the shots meet the hero
+  std::vector<BasAnimSprite*> waiting;
+  for (BasAnimSprite* shot : mgr_->getLineBossFires()) {
+    if (!shot->isVisible()) waiting.push_back(shot);
+  }
+  ASSERT_EQ(waiting.size(), mgr_->getLineBossFires().size() - 1) << "only the first shot flies at once";
+  stage::Rect mouth = waiting.front()->boundingBox();
+  mgr_->checkWithMainRoleAllTime(mouth);
+  mgr_->checkWithMainRoleAllTime(mouth);
+  EXPECT_EQ(link_.hurts.size(), 1u) << "the first shot hits; the waiting ones pass";
+  for (int i = 0; i < 13; ++i) stage::Director::shared().stepLogic();  // past the last delay, 0.2 s
+  for (BasAnimSprite* shot : waiting) EXPECT_TRUE(shot->isVisible());
+  mgr_->checkWithMainRoleAllTime(waiting.front()->boundingBox());
+  EXPECT_EQ(link_.hurts.size(), 2u) << "a started shot hits";
+}
+
 TEST_F(BossTest, BossShotsSpareAnIronSkinnedHeroButItsBodyHurts) {
   BossNpcMoveRole* boss = addBoss(2);
   ASSERT_NE(boss, nullptr);
