@@ -283,6 +283,10 @@ stage::Rect RunSpriteRole::getCollRect() {
   return collRect;
 }
 
+stage::Rect RunSpriteRole::getWorldBox() const {
+  return currAnim ? currAnim->worldBoundingBox() : proxy->worldBoundingBox();
+}
+
 bool RunSpriteRole::isInRollStatus() {
   return roleStatus == Status::RoleRoll1 || roleStatus == Status::RoleRoll2 || roleStatus == Status::RoleRoll3 ||
          roleStatus == Status::RoleRoll4;

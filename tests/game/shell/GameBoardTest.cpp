@@ -320,6 +320,39 @@ TEST_F(GameBoardTest, CameraNeverScrollsPastEitherEndOfTheStrip) {
   EXPECT_LT(board->getScrollSpeed().x, 0);
 }
 
+// A hit throws the hero back faster than the camera turns; at 4:3 a left
+// knock-back used to carry it off the left edge for up to half a second.
+TEST_F(GameBoardTest, TheWholeHeroStaysOnScreenThroughAKnockBack) {
+  struct Case {
+    const char* side;
+    void (RunSpriteRole::*start)();
+    float targetShift;  // where the NPC manager points the camera's target, from the hero
+  } cases[] = {{"left", &RunSpriteRole::startLeftUnderAttack, -250},
+               {"right", &RunSpriteRole::startRightUnderAttack, 0},
+               {"middle", &RunSpriteRole::startMidUnderAttack, 0}};
+  for (stage::Size window : {stage::Size(960, 720), stage::Size(720, 1280)}) {
+    stage::Director::shared().setWinSize(window);
+    for (const Case& c : cases) {
+      for (long seed : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height << ", " << c.side << ", seed " << seed);
+        GameBoard* board = startRun();
+        RunSpriteRole* hero = board->getHero();
+        steps(120);
+        srand48(seed);
+        (hero->*c.start)();
+        board->setRoleMapRate(hero->getRolePos() + stage::Vec2(c.targetShift, 0));
+        for (int frame = 0; frame < 90; ++frame) {
+          steps(1);
+          stage::Rect box = hero->getWorldBox();
+          ASSERT_GE(box.minX(), -0.5f) << frame;
+          ASSERT_LE(box.maxX(), window.width + 0.5f) << frame;
+        }
+        board->quitGame();
+      }
+    }
+  }
+}
+
 TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAndOtherTypesOnlyResume) {
   struct Case {
     int type;
