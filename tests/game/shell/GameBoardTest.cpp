@@ -416,6 +416,40 @@ TEST_F(GameBoardTest, StompBouncesDependOnTheEnemyAndTheAirJumpLeft) {
   }
 }
 
+// The ice-bound hero flies 300 above the ground and each touch smashes it 200
+// down: with the generated art the smash reaches a walker on the ground and a
+// flyer at its lowest and at its highest.
+TEST_F(GameBoardTest, TheIceBoundSmashReachesWalkersAndFlyers) {
+  struct Case {
+    bool green;
+    int name;     // 1 walker, 2 flyer
+    float lift;   // a flyer's height over its lowest place
+  } cases[] = {{true, 1, 0}, {true, 2, 0}, {true, 2, 99}, {false, 1, 0}, {false, 2, 0}, {false, 2, 199}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.green ? "green" : "red") << " " << c.name << ", lift " << c.lift);
+    GameBoard* board = startRun();
+    RunSpriteRole* hero = board->getHero();
+    MapNpcMgr* npcs = MapNpcMgr::getInstance();
+    steps(5);
+    board->onSkillMapCB(128);
+    npcs->clearAll();
+    if (c.green) npcs->addNormalNpcToMap(board->getCurrMap(), 1, c.name);
+    else npcs->addAttackNpcToMap(board->getCurrMap(), 1, c.name);
+    BasNpcMoveRole* enemy = c.green ? static_cast<BasNpcMoveRole*>(*npcs->getNormalNpcs().begin())
+                                    : static_cast<BasNpcMoveRole*>(*npcs->getAttackNpcs().begin());
+    float groundTop = board->getCurrMap()->getFirstGround().maxY();
+    float half = enemy->getCollRect().size.height;  // the collision rectangle is half the picture
+    float lowest = groundTop + half + (c.name == 2 ? 10 : 0);
+    // A little behind the hero, which stands still while it smashes: the enemy walks into it.
+    enemy->setPos({hero->getRolePos().x - 15, lowest + c.lift});
+    ASSERT_FALSE(enemy->getCollRect().intersectsRect(hero->getCollRect())) << "out of reach before the smash";
+    touch(kWidth / 2);
+    steps(14);
+    EXPECT_FALSE(enemy->isValid());
+    board->quitGame();
+  }
+}
+
 // A run quit during a dash leaves no effect behind, so the next dash of that kind
 // has its own effect following the hero.
 TEST_F(GameBoardTest, QuittingDuringADashTakesItsEffectAway) {
