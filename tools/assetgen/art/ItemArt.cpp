@@ -239,8 +239,9 @@ void goldRocket(cairo_t* cr, double x, double y, double size) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, size, size);
-  // Body pointing right, fins behind, the hero crouched on top, leaning into the wind.
-  HeroRig hero(1);
+  // Body pointing right, fins behind, the pilot (of no role, so that every role
+  // may ride it) crouched on top, leaning into the wind.
+  HeroRig pilot(6);
   HeroPose ride;
   ride.lean = 24;
   ride.rise = -8;
@@ -251,10 +252,9 @@ void goldRocket(cairo_t* cr, double x, double y, double size) {
   ride.shoulderFront = 95;
   ride.elbowFront = 10;
   ride.shoulderBack = 60;
-  ride.face = Face::Shout;
   cairo_save(cr);
   cairo_scale(cr, 0.75, 0.75);
-  hero.draw(cr, 0, -8, ride);
+  pilot.draw(cr, 0, -8, ride);
   cairo_restore(cr);
   polygon(cr, {{-30, -6}, {-40, -20}, {-20, -8}});
   shade(cr, palette::kDanger, 1.2);
