@@ -105,13 +105,10 @@ void BasPageWidget::closePage() {
 void BasPageWidget::onMoveOutFinished(stage::Node*, void*) {
   stage::Ref<BasPageWidget> keep(this);
   forgetPage();
-  callOutListener(this);
   pageClosed();
+  stage::Callback told = outListener;
   leaveHost();
-}
-
-void BasPageWidget::callOutListener(stage::Node* sender) {
-  if (outListener) outListener(sender, nullptr);
+  if (told) told(outSender(), nullptr);
 }
 
 void BasPageWidget::leaveHost() {
@@ -220,18 +217,24 @@ void BasPageWidget::buildSeatedRole(const std::string& tipImage, float tipVertic
 
 void BasPageWidget::buildPanel() {
   float k = std::min(panelSize.width / 960, panelSize.height / 528);
-  panel = new uilib::BasWidget();
-  addChild(panel, 2);
-  panel->setName("panel");
-  panel->setWidth(kPanelWidth);
-  panel->setHeight(kPanelHeight);
-  // The edges give the scaled size; the design size keeps the panel's own space 703 x 510.
-  panel->setLeft("parent", AnchorType::Left);
-  panel->setRight("parent", AnchorType::Right);
-  panel->setTop("parent", AnchorType::Top);
-  panel->setBottom("parent", AnchorType::Bottom);
-  panel->leftMargin = panel->rightMargin = (panelSize.width - kPanelWidth * k) / 2;
-  panel->topMargin = panel->bottomMargin = (panelSize.height - kPanelHeight * k) / 2;
+  panel = addScaledBox(this, "panel", {kPanelWidth, kPanelHeight}, panelSize, k);
+}
+
+uilib::BasWidget* BasPageWidget::addScaledBox(uilib::TouchNode* parent, const std::string& name, stage::Size design,
+                                              stage::Size area, float k) {
+  auto* box = new uilib::BasWidget();
+  parent->addChild(box, 2);
+  box->setName(name);
+  box->setWidth(design.width);
+  box->setHeight(design.height);
+  // The edges give the scaled size; the design size keeps the box's own space.
+  box->setLeft("parent", AnchorType::Left);
+  box->setRight("parent", AnchorType::Right);
+  box->setTop("parent", AnchorType::Top);
+  box->setBottom("parent", AnchorType::Bottom);
+  box->leftMargin = box->rightMargin = (area.width - design.width * k) / 2;
+  box->topMargin = box->bottomMargin = (area.height - design.height * k) / 2;
+  return box;
 }
 
 uilib::BasButton* BasPageWidget::addCloseButton() {

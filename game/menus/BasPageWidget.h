@@ -7,8 +7,8 @@
 // exit, and the back key: Esc closes the page on top, and only that one.
 //
 // Closing: closePage() plays the exit once; when it has ended pageClosed() runs
-// (subclasses save and tell their listener there) and the page leaves its host
-// with clean-up.
+// (subclasses save there), the page leaves its host with clean-up, and then the
+// out listener is told.
 #include <string>
 #include <vector>
 
@@ -45,7 +45,7 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   void onEnter() override;
   void onExit() override;
 
-  // Called after the page has left with the page and null data.
+  // Called after the page has left, with outSender() and null data.
   template <class T>
   void setOutListener(T* target, void (T::*selector)(stage::Node*, void*)) {
     outListener = stage::Callback(target, selector);
@@ -57,6 +57,10 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   // A bitmap-font label as a widget scaled by k, added to parent.
   static uilib::BasWidget* addLabel(uilib::TouchNode* parent, const std::string& text, const std::string& font,
                                     stage::Color color, float k = 1);
+  // A box of the design size centred in parent's area, scaled by k; its children
+  // lay out in the design size.
+  static uilib::BasWidget* addScaledBox(uilib::TouchNode* parent, const std::string& name, stage::Size design,
+                                        stage::Size area, float k);
   // Scales node to 1.1 (or k) in 0.2 s and back in 0.2 s, once.
   static void pulseOnce(stage::Node* node, float k = 1.1f);
 
@@ -84,7 +88,8 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   virtual void pageClosed() {}
   // Removes the page from its host with clean-up.
   void leaveHost();
-  void callOutListener(stage::Node* sender);
+  // What the out listener is told about: the page itself.
+  virtual stage::Node* outSender() { return this; }
 
   uilib::BasWidget* host = nullptr;
   stage::Size panelSize;
