@@ -90,7 +90,7 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
 
 std::vector<TouchHandler*> TouchDispatcher::offerOrder() {
   std::vector<TouchHandler*> order;
-  handlers_.forEach([&order](Handlers::Entry& entry) {
+  handlers_.forEachRanked(drawRank, [&order](Handlers::Entry& entry) {
     order.push_back(entry.handler);
     return false;
   });
