@@ -1,6 +1,6 @@
 #pragma once
 // One prop of the catalogue: its type (a power of two), its shop price, the
-// sprite frame of its button and its short name.
+// sprite frame of its button and its name.
 #include <string>
 
 struct PropsDef {

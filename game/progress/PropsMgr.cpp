@@ -10,20 +10,23 @@ PropsMgr* PropsMgr::getInstance() {
 PropsMgr::PropsMgr() {
   struct Entry {
     int type;
-    const char* name;
     int cost;
-  } entries[] = {{2, "propbiggod", 2800},   {4, "propmagnet", 2800},   {8, "proptwojump", 2500},
-                 {16, "propbigwheel", 2600}, {32, "propspeed", 2500},   {64, "propeatgold", 3000},
-                 {128, "propicebound", 2200}, {256, "propironskin", 2000}, {512, "proprevive", 10000}};
-  for (const Entry& e : entries) {
-    propDefs[e.type] = PropsDef{e.type, e.cost, std::string(e.name) + ".png", e.name};
-    propsIndex.push_back(e.type);
+    const char* name;
+  };
+  const Entry catalogue[] = {
+      {2, 2800, "propbiggod"},    {4, 2800, "propmagnet"},    {8, 2500, "proptwojump"},
+      {16, 2600, "propbigwheel"}, {32, 2500, "propspeed"},    {64, 3000, "propeatgold"},
+      {128, 2200, "propicebound"}, {256, 2000, "propironskin"}, {512, 10000, "proprevive"},
+  };
+  for (const Entry& entry : catalogue) {
+    propDefs[entry.type] = PropsDef{entry.type, entry.cost, std::string(entry.name) + ".png", entry.name};
+    propsIndex.push_back(entry.type);
   }
 }
 
 const PropsDef* PropsMgr::getPropDef(int type) const {
-  auto it = propDefs.find(type);
-  return it == propDefs.end() ? nullptr : &it->second;
+  auto found = propDefs.find(type);
+  return found == propDefs.end() ? nullptr : &found->second;
 }
 
 int PropsMgr::getGoldCost(int type) const {

@@ -1,30 +1,45 @@
-// The prop catalogue: prices, button images, the bar order and the random skill.
+// The prop catalogue: prices and button frames by type, the shop's order, and
+// types outside the catalogue.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
 
+#include "game/progress/GateMgr.h"
 #include "game/progress/PropsMgr.h"
 
-TEST(PropsMgrTest, CatalogueAnswersEachPropAndRefusesOthers) {
-  struct Case {
-    int type, cost;
+TEST(PropsMgr, CatalogueInShopOrderWithPricesAndButtonFrames) {
+  struct Row {
+    int type;
+    int cost;
     const char* image;
-  } cases[] = {{2, 2800, "propbiggod.png"},    {4, 2800, "propmagnet.png"},   {8, 2500, "proptwojump.png"},
-               {16, 2600, "propbigwheel.png"}, {32, 2500, "propspeed.png"},   {64, 3000, "propeatgold.png"},
-               {128, 2200, "propicebound.png"}, {256, 2000, "propironskin.png"}, {512, 10000, "proprevive.png"},
-               {0, 0, ""},                      {3, 0, ""},                      {1024, 0, ""}};
+  } rows[] = {
+      {2, 2800, "propbiggod.png"},    {4, 2800, "propmagnet.png"},    {8, 2500, "proptwojump.png"},
+      {16, 2600, "propbigwheel.png"}, {32, 2500, "propspeed.png"},    {64, 3000, "propeatgold.png"},
+      {128, 2200, "propicebound.png"}, {256, 2000, "propironskin.png"}, {512, 10000, "proprevive.png"},
+  };
   PropsMgr* props = PropsMgr::getInstance();
-  for (const Case& c : cases) {
-    EXPECT_EQ(props->getGoldCost(c.type), c.cost) << c.type;
-    EXPECT_EQ(props->getPropName(c.type), c.image) << c.type;
-    EXPECT_EQ(props->getPropDef(c.type) != nullptr, c.cost > 0) << c.type;
+  ASSERT_EQ(props->getPropsIndex().size(), 9u);
+  for (size_t i = 0; i < 9; ++i) {
+    const Row& row = rows[i];
+    EXPECT_EQ(props->getPropsIndex()[i], row.type);
+    EXPECT_EQ(GateMgr::getPropIdByEnum(row.type), static_cast<int>(i) + 1);
+    EXPECT_EQ(props->getGoldCost(row.type), row.cost) << row.type;
+    EXPECT_EQ(props->getPropName(row.type), row.image) << row.type;
+    ASSERT_NE(props->getPropDef(row.type), nullptr);
+    EXPECT_EQ(props->getPropDef(row.type)->propType, row.type);
   }
-  EXPECT_EQ(props->getPropDef(8)->propName, "proptwojump");
-  EXPECT_EQ(props->getPropsIndex(), (std::vector<int>{2, 4, 8, 16, 32, 64, 128, 256, 512}));
 }
 
-TEST(PropsMgrTest, RandomSkillIsOnlyEverADashOrIceBound) {
+TEST(PropsMgr, TypesOutsideTheCatalogueHaveNoPriceNoFrameNoDef) {
+  for (int type : {0, 1, 3, 1024, -2}) {
+    EXPECT_EQ(PropsMgr::getInstance()->getPropDef(type), nullptr) << type;
+    EXPECT_EQ(PropsMgr::getInstance()->getGoldCost(type), 0) << type;
+    EXPECT_EQ(PropsMgr::getInstance()->getPropName(type), "") << type;
+  }
+}
+
+TEST(PropsMgr, RandomSkillIsOnlyEverADashOrIceBound) {
   srand48(5);
   std::set<int> seen;
   for (int i = 0; i < 400; ++i) seen.insert(PropsMgr::getInstance()->getRandProp());
