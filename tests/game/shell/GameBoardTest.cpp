@@ -13,6 +13,7 @@
 #include "game/actors/NormalNpcMoveRole.h"
 #include "game/actors/RollMoveSprite.h"
 #include "engine/scene/SpriteBatch.h"
+#include "game/screens/PropsWidget.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/GameRunMgr.h"
@@ -54,6 +55,9 @@ class RecordingBoard : public GameBoard {
 };
 
 using GameBoardTest = BoardFixture;
+
+// A picked-up skill starts when its 1.7 s preview has shown.
+constexpr int kPreviewFrames = 103;
 
 void touch(float x) {
   stage::TouchDispatcher::shared().touchBegan(0, {x, 360});
@@ -149,7 +153,7 @@ TEST_F(GameBoardTest, MapIsChainedWhenTheHeroPassesTheMiddleOfTheNewest) {
   EXPECT_FLOAT_EQ(board->getPrevMap()->getMapPos().x, 1920);
 }
 
-TEST_F(GameBoardTest, TheTwentyFirstMapFadesIntoTheNextSceneWhileTheRunGoesOn) {
+TEST_F(GameBoardTest, TheTwentyFirstMapFadesIntoTheNextScenesStartPageWhileTheRunGoesOn) {
   GameBoard* board = startRun();
   for (int i = 0; i < 20; ++i) reachMiddle(board);
   EXPECT_FALSE(board->isChangingScene());
@@ -173,8 +177,14 @@ TEST_F(GameBoardTest, TheTwentyFirstMapFadesIntoTheNextSceneWhileTheRunGoesOn) {
   EXPECT_EQ(board->getCurrMap()->getSceneId(), board->getSceneId());
   EXPECT_FLOAT_EQ(board->getCurrMap()->getMapPos().x, 0);
   EXPECT_EQ(board->getPrevMap(), nullptr);
-  EXPECT_FALSE(board->isPaused());
+  // The next scene waits at its start page.
+  EXPECT_TRUE(board->isPaused());
+  EXPECT_TRUE(board->getStartPage()->isWaiting());
   float x = board->getMapNode()->getPositionX();
+  steps(30);
+  EXPECT_FLOAT_EQ(board->getMapNode()->getPositionX(), x);
+  pressStart(board);
+  EXPECT_FALSE(board->isPaused());
   steps(30);
   EXPECT_LT(board->getMapNode()->getPositionX(), x);
 }
@@ -188,6 +198,7 @@ TEST_F(GameBoardTest, AHeroKnockedBackAsTheSceneChangesStartsTheNextSceneAtItsSt
   board->getHero()->startLeftUnderAttack();
   steps(10);
   ASSERT_FALSE(board->isChangingScene());
+  pressStart(board);
   steps(60);
   float heroX = board->getHero()->getRolePos().x;
   EXPECT_LT(heroX, board->getStripSize().width);
@@ -244,7 +255,8 @@ TEST_F(GameBoardTest, FallingHeroLandsOnThePreviousMapWhenTheNewestIsNotUnderIt)
   }
 }
 
-TEST_F(GameBoardTest, BackgroundPausesARunAndATouchResumesIt) {
+// Coming back leaves the run paused; a touch does nothing, the resume button (or Esc) resumes.
+TEST_F(GameBoardTest, BackgroundPausesARunUntilThePlayerResumesIt) {
   quenz::AppDelegate app;
   GameBoard* board = startRun();
   steps(30);
@@ -255,6 +267,9 @@ TEST_F(GameBoardTest, BackgroundPausesARunAndATouchResumesIt) {
   steps(30);
   EXPECT_FLOAT_EQ(board->getMapNode()->getPositionX(), x);
   touch(kWidth / 2);
+  EXPECT_TRUE(board->isPaused());
+  EXPECT_TRUE(board->getPropsWidget()->getResumeButton()->isVisible());
+  board->keyBackClicked();
   EXPECT_FALSE(board->isPaused());
   EXPECT_TRUE(board->getHero()->isInRunStatus());
   steps(30);
@@ -353,7 +368,7 @@ TEST_F(GameBoardTest, TheWholeHeroStaysOnScreenThroughAKnockBack) {
   }
 }
 
-TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAndOtherTypesOnlyResume) {
+TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAfterItsPreviewAndOtherTypesOnlyResume) {
   struct Case {
     int type;
     bool (*started)(RunSpriteRole*);
@@ -364,10 +379,23 @@ TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAndOtherTypesOnlyResume) {
       {128, [](RunSpriteRole* h) { return h->getRoleStatus() == GameCoreStatus::RoleIceBound; }},
       {4, [](RunSpriteRole* h) { return h->isInRunStatus(); }},
   };
+  // Each after its 1.7 s preview, which pauses the run; a second pickup meanwhile
+  // is ignored. A type without a preview resumes at once.
   for (const Case& c : cases) {
     GameBoard* board = startRun();
     steps(5);
     board->onSkillMapCB(c.type);
+    if (c.type == 4) {
+      EXPECT_FALSE(board->isPaused());
+      EXPECT_TRUE(c.started(board->getHero()));
+      board->quitGame();
+      continue;
+    }
+    EXPECT_TRUE(board->isPaused()) << c.type;
+    board->onSkillMapCB(c.type == 2 ? 16 : 2);
+    steps(101);
+    EXPECT_TRUE(board->isPaused()) << c.type;
+    steps(2);
     EXPECT_FALSE(board->isPaused()) << c.type;
     EXPECT_TRUE(c.started(board->getHero())) << c.type;
     board->quitGame();
@@ -432,6 +460,7 @@ TEST_F(GameBoardTest, TheIceBoundSmashReachesWalkersAndFlyers) {
     MapNpcMgr* npcs = MapNpcMgr::getInstance();
     steps(5);
     board->onSkillMapCB(128);
+    steps(kPreviewFrames);
     npcs->clearAll();
     if (c.green) npcs->addNormalNpcToMap(board->getCurrMap(), 1, c.name);
     else npcs->addAttackNpcToMap(board->getCurrMap(), 1, c.name);
@@ -457,13 +486,13 @@ TEST_F(GameBoardTest, QuittingDuringADashTakesItsEffectAway) {
   for (int type : {2, 16, 64}) {
     steps(5);
     board->onSkillMapCB(type);
-    steps(5);
+    steps(kPreviewFrames + 5);
     board->quitGame();
     EXPECT_EQ(board->getMapNode()->getChildByTag(type), nullptr) << type;
     board->setGameInfo(1);
     board->startGame();
     board->onSkillMapCB(type);
-    steps(5);
+    steps(kPreviewFrames + 5);
     int effects = 0;
     for (stage::Node* child : board->getMapNode()->getChildren()) effects += child->getTag() == type;
     EXPECT_EQ(effects, 1) << type;
@@ -486,6 +515,7 @@ TEST_F(GameBoardTest, TheStartPageOpensTheRunWithAnEatGoldDash) {
     GameBoard* board = GameBoard::create();
     scene_->addChild(board);
     board->setGameInfo(1);
+    board->showStartPage();
     board->startPageStarted(c.factor);
     ASSERT_TRUE(board->getHero()->isInEatGoldStatus()) << c.factor;
     steps(c.frames - 2);
