@@ -89,8 +89,8 @@ TEST(RunScenario, ARunOfRoleOneJumpsOnTapsAndChainsMaps) {
 TEST(RunScenario, EscQuitsToTheMenuWhoseStartButtonRunsAgain) {
   TempDir dir;
   std::string script = dir.file("script.txt");
-  // The start button sits at 0.12 of the window height from the bottom.
-  std::ofstream(script) << "400 back\n420 down 640 634\n421 up 640 634\n";
+  // The start button sits at the right, 0.1 of the window height from the bottom.
+  std::ofstream(script) << "400 back\n420 down 1135 648\n421 up 1135 648\n";
   std::vector<std::string> args = {"--headless", "--data", dir.file("data"), "--window", "1280x720", "--run", "1",
                                    "--frames", "480", "--script", script};
   for (int frame : {399, 410, 480}) {
@@ -105,9 +105,9 @@ TEST(RunScenario, EscQuitsToTheMenuWhoseStartButtonRunsAgain) {
     return node && (*node)["visible"].get<bool>();
   };
   EXPECT_TRUE(visibleOf(399, "gameBoard"));
-  EXPECT_FALSE(visibleOf(399, "startButton"));
+  EXPECT_FALSE(visibleOf(399, "menuRoot"));
   EXPECT_FALSE(visibleOf(410, "gameBoard"));
-  EXPECT_TRUE(visibleOf(410, "startButton"));
+  EXPECT_TRUE(visibleOf(410, "menuRoot"));
   EXPECT_TRUE(visibleOf(480, "gameBoard"));
   // The new run starts again at the strip's start, in its opening dash.
   RunView again = viewOf(dir.file("t480.json"));
