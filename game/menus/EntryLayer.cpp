@@ -17,14 +17,15 @@
 #include "engine/scene/RenderTarget.h"
 #include "engine/scene/Sprite.h"
 #include "game/actors/BasAnimSprite.h"
-#include "game/menus/PopupPage.h"
+#include "game/menus/BasPageWidget.h"
+#include "game/progress/BigGiftWidget.h"
 #include "game/progress/GateMgr.h"
+#include "game/progress/ShopPage.h"
 #include "game/progress/ThewBuyWidget.h"
 #include "game/progress/ThewWidget.h"
 #include "game/resources/LangDef.h"
 #include "game/resources/UiResMgr.h"
 #include "game/screens/GameFinishPage.h"
-#include "game/screens/PageStyle.h"
 #include "game/services/AdBanner.h"
 #include "game/services/SoundMgr.h"
 #include "game/services/SysHelper.h"
@@ -35,6 +36,7 @@
 #include "game/ui/BasButton.h"
 #include "game/ui/BasNodeAction.h"
 #include "game/ui/BasNodeDelegateWidget.h"
+#include "game/ui/UiNodeActionFactory.h"
 #include "game/world/Utilities.h"
 
 using uilib::AnchorType;
@@ -56,6 +58,15 @@ constexpr int kStarBurstZ = 1000;
 constexpr float kPictureFadeSeconds = 0.5f;
 constexpr float kDesignWidth = 1280;
 constexpr float kMinDesignHeight = 720;
+
+// An entrance from side kind along the easing curve ease.
+uilib::BasNodeAction* moveInAction(int kind, int ease, float seconds) {
+  uilib::BasNodeAction* action = uilib::UiNodeActionFactory::getInstance()->getMoveActionByName("movein");
+  action->inKind = kind;
+  action->ease = ease;
+  action->duration = seconds;
+  return action;
+}
 
 std::string roleImage(int id, const char* what) {
   return "quenz/menu/role" + std::to_string(id) + "_" + what + ".png";
@@ -140,12 +151,12 @@ void EntryLayer::addTopRow() {
   start->setRight("parent", AnchorType::Right);
   start->rightMargin = 30;
   start->setVertical("parent", 0.9f);
-  start->moveInAction = PageStyle::moveAction("movein", 0, 0, 0.6f);
+  start->moveInAction = moveInAction(0, 0, 0.6f);
 
   uilib::BasWidget* title = addPicture(rootWidget, "title", "quenz/menu/titlelogo.png", 1.5f);
   title->setHorizontal("parent", 0.5f);
   title->setVertical("parent", 0.28f);
-  title->moveInAction = PageStyle::moveAction("movein", 3, 16, 1.0f);
+  title->moveInAction = moveInAction(3, 16, 1.0f);
 
   uilib::BasWidget* goldItem = addPicture(rootWidget, "goldItem", "quenz/menu/itembg.png", 1);
   goldItem->setLeft("parent", AnchorType::Left);
@@ -311,8 +322,7 @@ uilib::BasButton* EntryLayer::addButton(const std::string& name, const std::stri
 
 uilib::BasWidget* EntryLayer::addPicture(uilib::BasWidget* parent, const std::string& name, const std::string& image,
                                          float scale) {
-  uilib::BasWidget* picture = PageStyle::picture(image, scale);
-  parent->addChild(picture, 1);
+  uilib::BasWidget* picture = BasPageWidget::addPicture(parent, image, scale);
   picture->setName(name);
   return picture;
 }
@@ -435,7 +445,7 @@ void EntryLayer::upgradeShownRole() {
   if (!role || !role->unlocked || role->level >= GateMgr::kMaxRoleLevel) return;
   int cost = GateMgr::getRoleUpdateCost(role->roleIndex, role->level + 1);
   if (!gate->hasGold(cost)) {
-    openShop(1);
+    openShop();
     return;
   }
   role->level += 1;
@@ -452,7 +462,7 @@ void EntryLayer::unlockShownRole() {
   if (!role || role->unlocked) return;
   int cost = GateMgr::getRoleUpdateCost(shownRole, 1);
   if (!gate->hasGold(cost)) {
-    openShop(1);
+    openShop();
     return;
   }
   gate->buyGold(-cost, true);
@@ -535,8 +545,20 @@ void EntryLayer::startOrBuyThew() {
 // The head of the menu follows the current role; a locked role in the gallery never becomes it.
 int EntryLayer::runRole() const { return GateMgr::getInstance()->getCurrRoleIndex(); }
 
-// The big-gift offer comes with the shop; until then every player starts as one who had it.
-void EntryLayer::startPressed() { startOrBuyThew(); }
+// A player past the first launch is offered the big gift until it is taken; a run
+// (or the stamina shop) follows when the offer closes.
+void EntryLayer::startPressed() {
+  GateMgr* gate = GateMgr::getInstance();
+  if (gate->isBeginner() || gate->didBigGift()) {
+    startOrBuyThew();
+    return;
+  }
+  auto* gift = new BigGiftWidget(popupParent);
+  gift->setCloseListener(this, &EntryLayer::onBigGiftClosed);
+  popupParent->layout(true);
+}
+
+void EntryLayer::onBigGiftClosed(stage::Node*, void*) { startOrBuyThew(); }
 
 void EntryLayer::onStartClicked(stage::Node*, void*) { startPressed(); }
 
@@ -621,20 +643,17 @@ std::string EntryLayer::shareMessage() {
 
 // ==== 7. Pages
 
-uilib::TouchNode* EntryLayer::getTopPage() const {
-  const std::vector<stage::Node*>& pages = popupParent->getChildren();
-  for (auto page = pages.rbegin(); page != pages.rend(); ++page)
-    if (auto* node = dynamic_cast<uilib::TouchNode*>(*page)) return node;
-  return nullptr;
-}
+BasPageWidget* EntryLayer::getTopPage() const { return BasPageWidget::topPage(); }
 
 void EntryLayer::openThewBuy() {
   new ThewBuyWidget(popupParent);
   popupParent->layout(true);
 }
 
-// The shop on page (1: gold packs) comes with its own class.
-void EntryLayer::openShop(int page) {}
+void EntryLayer::openShop() {
+  new ShopPage(popupParent, true);
+  popupParent->layout(true);
+}
 
 void EntryLayer::openSettings() {}
 
@@ -651,7 +670,7 @@ void EntryLayer::checkDailyReward(float) {
   if (gate->isRewardShow() && !gate->isTodayCurrDay()) openDailyReward();
 }
 
-void EntryLayer::onShopClicked(stage::Node*, void*) { openShop(1); }
+void EntryLayer::onShopClicked(stage::Node*, void*) { openShop(); }
 
 void EntryLayer::onSettingsClicked(stage::Node*, void*) { openSettings(); }
 
@@ -665,18 +684,9 @@ void EntryLayer::onCloseClicked(stage::Node*, void*) { stage::Director::shared()
 
 // ==== 8. Keys
 
-// Esc on a page closes it as its close button would; on the finish page it
-// closes that page's own pages or leaves for the menu; during a run the board decides.
+// Esc reaches the page on top (the finish page is one) by itself, and a run the board.
 void EntryLayer::keyBackClicked() {
-  if (uilib::TouchNode* page = getTopPage()) {
-    if (auto* popup = dynamic_cast<PopupPage*>(page)) popup->closePage();
-    return;
-  }
-  if (GameFinishPage* finish = getFinishPage()) {
-    finish->backPressed();
-    return;
-  }
-  if (isBoardShown()) return;
+  if (BasPageWidget::hasOpenPage() || isBoardShown()) return;
   stage::Director::shared().end();
 }
 

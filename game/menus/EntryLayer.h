@@ -9,8 +9,8 @@
 //
 // Pages open on popupParent, newest on top. Keys:
 //   key      state                          result
-//   Esc      a page open on popupParent     the newest page closes as its close button would
-//   Esc      the finish page shown          its newest page closes, else it leaves for the menu
+//   Esc      a page open (the finish page   the page on top closes as its close button would
+//            is one)
 //   Esc      a run shown                    the board decides
 //   Esc      the menu alone                 the program ends
 //   Left     the menu alone                 "leftshift": the next role
@@ -25,6 +25,7 @@
 #include "game/shell/BasUiNode.h"
 
 class BasAnimSprite;
+class BasPageWidget;
 class GameBoard;
 class GameFinishPage;
 class ThewWidget;
@@ -98,8 +99,8 @@ class EntryLayer : public BasUiNode {
 
   // ---- 7. Pages
   uilib::BasWidget* getPopupParent() const { return popupParent; }
-  // The newest page open on popupParent, or null.
-  uilib::TouchNode* getTopPage() const;
+  // The page open on top (a page of the menu or the finish page), or null.
+  BasPageWidget* getTopPage() const;
   void openThewBuy();
 
   // ---- 8. Keys
@@ -156,11 +157,13 @@ class EntryLayer : public BasUiNode {
   void onGameFailed(stage::Node* sender, void* data);
   void onGameWon(stage::Node* sender, void* data);
   void onGameShare(stage::Node* sender, void* data);
+  void onBigGiftClosed(stage::Node* sender, void* data);
   void onFinishMenu(stage::Node* sender, void* data);
   void onFinishRestart(stage::Node* sender, void* data);
 
   // ---- 7. Pages: one opener per button; a page not built yet opens nothing.
-  void openShop(int page);
+  // The shop on its buy page.
+  void openShop();
   void openSettings();
   void openHistoryRecord();
   void openRoleRecord();

@@ -4,7 +4,7 @@
 
 #include "engine/content/Sprites.h"
 #include "game/progress/GateMgr.h"
-#include "game/screens/PageStyle.h"
+#include "game/menus/BasPageWidget.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ ThewWidget::ThewWidget(uilib::BasWidget* parent) {
 void ThewWidget::addPips() {
   std::string previous = "parent";
   for (int i = 0; i < kPipCount; ++i) {
-    uilib::BasWidget* pip = PageStyle::picture("quenz/menu/tilired.png");
-    addChild(pip, 1);
+    uilib::BasWidget* pip = BasPageWidget::addPicture(this, "quenz/menu/tilired.png");
     pip->setName("pip" + std::to_string(i + 1));
     pip->setLeft(previous, i == 0 ? uilib::AnchorType::Left : uilib::AnchorType::Right);
     pip->leftMargin = i == 0 ? kFirstPipMargin : kPipGap;

@@ -6,13 +6,9 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/content/Sprites.h"
-#include "engine/scene/BitmapLabel.h"
 #include "game/actors/MapNpcMgr.h"
-#include "game/menus/PopupPage.h"
 #include "game/progress/GateMgr.h"
-#include "game/screens/PageStyle.h"
-#include "game/screens/RestingRole.h"
+#include "game/progress/ShopPage.h"
 #include "game/services/SoundMgr.h"
 #include "game/ui/BasButton.h"
 #include "game/ui/BasNodeAction.h"
@@ -49,14 +45,10 @@ stage::Node* shownNode(uilib::BasWidget* widget) {
 
 }  // namespace
 
-GameFinishPage::GameFinishPage(int roleIndex, uilib::BasWidget* parent)
-    : roleIndex(roleIndex), pageSize(parent->getAnchoredWidth(), parent->getAnchoredHeight()) {
-  parent->addChild(this, 1);
+GameFinishPage::GameFinishPage(int roleIndex, uilib::BasWidget* parent) : BasPageWidget(parent), roleIndex(roleIndex) {
   setName("finishPage");
-  setFill("parent");
-  setBlockEvent(true);
   initActions();
-  PageStyle::addBackdrop(this, pageSize);
+  buildBackdrop();
   addButtons();
   addScore();
   addGold();
@@ -73,9 +65,9 @@ GameFinishPage::GameFinishPage(int roleIndex, uilib::BasWidget* parent)
 
 // In from above in 0.4 s; out upwards in 0.2 s.
 void GameFinishPage::initActions() {
-  moveInAction = PageStyle::moveAction("movein", 3, 0, 0.4f);
-  moveOutAction = PageStyle::moveAction("moveout", 3, 0, 0.2f);
-  moveOutAction->setFinishCB(this, &GameFinishPage::onMoveOutFinished, this);
+  setStandardActions();
+  moveInAction->ease = 0;
+  moveInAction->duration = 0.4f;
 }
 
 void GameFinishPage::addButtons() {
@@ -108,9 +100,8 @@ void GameFinishPage::addButtons() {
   }
 }
 
-uilib::BasWidget* GameFinishPage::addPicture(const std::string& name, const std::string& image) {
-  uilib::BasWidget* picture = PageStyle::picture(image);
-  addChild(picture, 2);
+uilib::BasWidget* GameFinishPage::addNamedPicture(const std::string& name, const std::string& image) {
+  uilib::BasWidget* picture = addPicture(this, image);
   picture->setName(name);
   return picture;
 }
@@ -118,9 +109,7 @@ uilib::BasWidget* GameFinishPage::addPicture(const std::string& name, const std:
 // A number in the big font, right of besidePicture with their bottom edges aligned.
 uilib::BasWidget* GameFinishPage::addNumber(const std::string& name, int value, float scale,
                                             const std::string& besidePicture) {
-  stage::BitmapLabel* label = stage::BitmapLabel::create(std::to_string(value), kBigFont);
-  uilib::BasWidget* number = label ? new uilib::BasNodeDelegateWidget(label, scale) : new uilib::BasWidget();
-  addChild(number, 2);
+  uilib::BasWidget* number = addLabel(this, std::to_string(value), kBigFont, stage::Color::white(), scale);
   number->setName(name);
   alignRightOf(number, besidePicture, 20);
   return number;
@@ -128,7 +117,7 @@ uilib::BasWidget* GameFinishPage::addNumber(const std::string& name, int value, 
 
 void GameFinishPage::addScore() {
   score = GameGenerator::getInstance()->getRunDistance();
-  uilib::BasWidget* picture = addPicture("scoreText", "quenz/finish/scoretext.png");
+  uilib::BasWidget* picture = addNamedPicture("scoreText", "quenz/finish/scoretext.png");
   picture->setLeft("parent", AnchorType::Left);
   picture->leftMargin = 20;
   picture->setVertical("parent", 0.3f);
@@ -137,7 +126,7 @@ void GameFinishPage::addScore() {
 
 void GameFinishPage::addGold() {
   gold = MapNpcMgr::getInstance()->getRoundGold();
-  uilib::BasWidget* picture = addPicture("goldText", "quenz/finish/goldtxt.png");
+  uilib::BasWidget* picture = addNamedPicture("goldText", "quenz/finish/goldtxt.png");
   picture->setLeft("parent", AnchorType::Left);
   picture->leftMargin = 40;
   picture->setTop("scoreText", AnchorType::Bottom);
@@ -146,14 +135,14 @@ void GameFinishPage::addGold() {
 }
 
 void GameFinishPage::addTitle() {
-  uilib::BasWidget* picture = addPicture("titleText", "quenz/finish/titletxt.png");
+  uilib::BasWidget* picture = addNamedPicture("titleText", "quenz/finish/titletxt.png");
   picture->setLeft("parent", AnchorType::Left);
   picture->leftMargin = 60;
   picture->setTop("goldText", AnchorType::Bottom);
   picture->topMargin = 60;
   int title = 1, medal = 1;
   GateMgr::getInstance()->getTitleMedalByScore(score, title, medal);
-  uilib::BasWidget* earned = addPicture("title", "quenz/title/title" + std::to_string(title) + ".png");
+  uilib::BasWidget* earned = addNamedPicture("title", "quenz/title/title" + std::to_string(title) + ".png");
   alignRightOf(earned, "titleText", 20);
 }
 
@@ -179,7 +168,7 @@ void GameFinishPage::addBadge(const std::string& button, const char* skin, int p
   addChild(rank, 2);
   rank->setName(button);
   alignRightOf(rank, "scoreLabel", margin);
-  uilib::BasWidget* badge = addPicture(button + "Badge", badgeImage(place));
+  uilib::BasWidget* badge = addNamedPicture(button + "Badge", badgeImage(place));
   badge->setLeft(button, AnchorType::Right);
   badge->leftMargin = 10;
   badge->setVertical(button, 0.5f);
@@ -190,17 +179,18 @@ void GameFinishPage::addBadge(const std::string& button, const char* skin, int p
         stage::Sequence::create(stage::ScaleTo::create(0.3f, 1.1f), stage::ScaleTo::create(0.2f, 1.0f))));
 }
 
+// The resting hero at the right; the verdict left of its head (role 1) or its animation.
 void GameFinishPage::addRestingRoleAndVerdict() {
-  uilib::TouchNode* beside = RestingRole::add(this, roleIndex, RestingRole::Side::Right, 40);
+  std::string beside = addSeatedRole(this, roleIndex);
+  uilib::TouchNode* body = getChildByName("roleBody");
+  body->setRight("parent", AnchorType::Right);
+  body->rightMargin = 40;
+  body->setVertical("parent", 0.45f);
   int n = static_cast<int>(lrand48() % 5) + 1;
   std::string image = std::string("quenz/finish/") + (isGoodRun() ? "goodtip" : "badtip") + std::to_string(n) + ".png";
-  uilib::BasWidget* verdict = addPicture("verdict", image);
-  if (beside) {
-    verdict->setRight(beside->getName(), AnchorType::Left);
-    verdict->rightMargin = -10;
-  } else {
-    verdict->setHorizontal("parent", 0.75f);
-  }
+  uilib::BasWidget* verdict = addNamedPicture("verdict", image);
+  verdict->setRight(beside, AnchorType::Left);
+  verdict->rightMargin = -10;
   verdict->setVertical("parent", 0.25f);
   if (stage::Node* shown = shownNode(verdict)) {
     shown->setScale(0.2f);
@@ -213,38 +203,35 @@ void GameFinishPage::bookGold() {
   GateMgr::getInstance()->saveUserInfo();
 }
 
-void GameFinishPage::backPressed() {
-  const std::vector<stage::Node*>& pages = popupHost->getChildren();
-  for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
-    if (auto* popup = dynamic_cast<PopupPage*>(*page)) {
-      popup->closePage();
-      return;
-    }
-  }
-  onMainMenuClicked(this, nullptr);
+void GameFinishPage::closePage() {
+  if (exitAction == 0) exitAction = kExitMenu;
+  BasPageWidget::closePage();
 }
 
 void GameFinishPage::leave(int action) {
-  if (exitAction != 0) return;
+  if (isClosing()) return;
   SoundMgr::getInstance()->playEffect(6);
   exitAction = action;
-  moveOut();
+  closePage();
 }
 
 void GameFinishPage::onMainMenuClicked(stage::Node*, void*) { leave(kExitMenu); }
 
 void GameFinishPage::onRestartClicked(stage::Node*, void*) { leave(kExitRestart); }
 
-// The shop and the record pages come with their own classes.
-void GameFinishPage::onShopClicked(stage::Node*, void*) { SoundMgr::getInstance()->playEffect(6); }
+void GameFinishPage::onShopClicked(stage::Node*, void*) {
+  SoundMgr::getInstance()->playEffect(6);
+  new ShopPage(popupHost, true);
+  popupHost->layout(true);
+}
+
+// The record pages come with their own classes.
 
 void GameFinishPage::onHistoryRecordClicked(stage::Node*, void*) {}
 
 void GameFinishPage::onRoleRecordClicked(stage::Node*, void*) {}
 
-void GameFinishPage::onMoveOutFinished(stage::Node*, void*) {
-  stage::Ref<GameFinishPage> keep(this);
+void GameFinishPage::pageClosed() {
   if (exitAction == kExitMenu) menuListener(nullptr);
   if (exitAction == kExitRestart) restartListener(nullptr);
-  if (parent()) parent()->delChild(this, true);
 }

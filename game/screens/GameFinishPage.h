@@ -5,20 +5,20 @@
 // resting hero. Building it books the run, exactly once, before the player can
 // touch anything: the role's score total, the history record, the gold, a save.
 // It leads back to the menu or to a new run (moving out first), and opens the
-// shop and the record pages above itself on popupHost. It blocks the touches
-// below it (the menu's buttons lie under the board).
+// shop and the record pages above itself on popupHost. It is one of the menu's
+// modal pages: it blocks the touches below it (the menu's buttons lie under the
+// board), and the back key reaches the page on top.
 //
 //   action       result
 //   menu         sound 6, move out, then the menu listener; the page goes
 //   restart      sound 6, move out, then the restart listener; the page goes
 //   shop         sound 6, the shop on popupHost; the page stays
 //   a badge      the record page on popupHost; the page stays
-//   back key     the newest page on popupHost closes; without one, as menu
+//   back key     as menu (a page above the finish page closes first)
 #include "engine/core/Callback.h"
-#include "engine/core/Size.h"
-#include "game/ui/BasWidget.h"
+#include "game/menus/BasPageWidget.h"
 
-class GameFinishPage : public uilib::BasWidget {
+class GameFinishPage : public BasPageWidget {
  public:
   // Builds the page on parent (filling it) for a run of roleIndex and books the run.
   GameFinishPage(int roleIndex, uilib::BasWidget* parent);
@@ -41,20 +41,23 @@ class GameFinishPage : public uilib::BasWidget {
   // The history badge is shown: a top-five run.
   bool isGoodRun() const { return historyPlace >= 0 && historyPlace < 5; }
   uilib::BasWidget* getPopupHost() const { return popupHost; }
-  // The back key: closes the newest page above the finish page, else leaves for the menu.
-  void backPressed();
+  // Leaving without a choice (the back key) is leaving for the menu.
+  void closePage() override;
 
   void onMainMenuClicked(stage::Node* sender, void* data);
   void onShopClicked(stage::Node* sender, void* data);
   void onRestartClicked(stage::Node* sender, void* data);
   void onHistoryRecordClicked(stage::Node* sender, void* data);
   void onRoleRecordClicked(stage::Node* sender, void* data);
-  void onMoveOutFinished(stage::Node* sender, void* data);
+
+ protected:
+  // The page has moved out: the menu or the restart listener.
+  void pageClosed() override;
 
  private:
   void initActions();
   void addButtons();
-  uilib::BasWidget* addPicture(const std::string& name, const std::string& image);
+  uilib::BasWidget* addNamedPicture(const std::string& name, const std::string& image);
   uilib::BasWidget* addNumber(const std::string& name, int value, float scale, const std::string& besidePicture);
   void addScore();
   void addGold();
@@ -68,7 +71,6 @@ class GameFinishPage : public uilib::BasWidget {
   void leave(int action);
 
   int roleIndex;
-  stage::Size pageSize;
   stage::Callback menuListener;
   stage::Callback restartListener;
   int exitAction = 0;

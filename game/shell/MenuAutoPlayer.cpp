@@ -1,11 +1,9 @@
 #include "game/shell/MenuAutoPlayer.h"
 
 #include "game/menus/EntryLayer.h"
-#include "game/menus/PopupPage.h"
 #include "game/progress/GateMgr.h"
 #include "game/progress/ThewBuyWidget.h"
 #include "game/screens/GameFinishPage.h"
-#include "game/ui/TouchNode.h"
 
 MenuAutoPlayer* MenuAutoPlayer::create(EntryLayer* menu) {
   auto* bot = new MenuAutoPlayer(menu);
@@ -24,24 +22,26 @@ void MenuAutoPlayer::update(float) {
 }
 
 bool MenuAutoPlayer::act() {
-  if (menu->getTopPage()) return actOnPage();
-  if (GameFinishPage* page = menu->getFinishPage()) return actOnFinishPage(page);
+  BasPageWidget* page = menu->getTopPage();
+  if (auto* finish = dynamic_cast<GameFinishPage*>(page)) return actOnFinishPage(finish);
+  if (page) return actOnPage(page);
   if (menu->isBoardShown()) return false;
   return actOnMenu();
 }
 
-bool MenuAutoPlayer::actOnPage() {
-  uilib::TouchNode* page = menu->getTopPage();
+bool MenuAutoPlayer::actOnPage(BasPageWidget* page) {
+  if (page->isClosing()) return false;
   auto* thewBuy = dynamic_cast<ThewBuyWidget*>(page);
   if (thewBuy && !thewBuy->isChanged() && !GateMgr::getInstance()->isMaxThew()) {
     thewBuy->takeOffer(1);
-    return true;
+  } else {
+    page->closePage();
   }
-  if (auto* popup = dynamic_cast<PopupPage*>(page)) popup->closePage();
   return true;
 }
 
 bool MenuAutoPlayer::actOnFinishPage(GameFinishPage* page) {
+  if (page->isClosing()) return false;
   ++finishedRuns;
   if (finishedRuns % 2 == 0) {
     page->onMainMenuClicked(page, nullptr);

@@ -9,6 +9,7 @@
 // under the menu; it steps itself while it is on stage.
 #include "engine/scene/Node.h"
 
+class BasPageWidget;
 class EntryLayer;
 class GameFinishPage;
 
@@ -29,7 +30,7 @@ class MenuAutoPlayer : public stage::Node {
   explicit MenuAutoPlayer(EntryLayer* menu) : menu(menu) {}
   // One decision; false when there was nothing to do (the bot then waits for the next frame).
   bool act();
-  bool actOnPage();
+  bool actOnPage(BasPageWidget* page);
   bool actOnFinishPage(GameFinishPage* page);
   bool actOnMenu();
   // The first locked role the gold can unlock, or 0.

@@ -9,6 +9,8 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/BitmapLabel.h"
 #include "game/actors/MapNpcMgr.h"
+#include "game/progress/BigGiftWidget.h"
+#include "game/progress/ShopPage.h"
 #include "game/progress/ThewBuyWidget.h"
 #include "game/screens/GameFinishPage.h"
 #include "game/services/AdBanner.h"
@@ -18,7 +20,18 @@
 
 namespace {
 
-using EntryLayerTest = MenuFixture;
+class EntryLayerTest : public MenuFixture {
+ protected:
+  // The gold was short: the shop opened on its buy page; the player closes it.
+  void closeShopOpenedInstead() {
+    auto* shop = dynamic_cast<ShopPage*>(menu->getTopPage());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->isItemPageShown());
+    shop->closePage();
+    seconds(0.5f);
+    ASSERT_EQ(menu->getTopPage(), nullptr);
+  }
+};
 
 bool shown(uilib::TouchNode* node) { return node && node->isVisible(); }
 
@@ -50,6 +63,7 @@ TEST_F(EntryLayerTest, UpgradingSpendsTheCostSavesAndBurstsStarsUntilTheTopLevel
   EXPECT_EQ(gate->getRoleDef(1)->level, 1) << "7000 are needed for level 2";
   EXPECT_EQ(gate->getCurrGold(), 6999);
   EXPECT_EQ(saved("role1"), -999) << "nothing saved";
+  closeShopOpenedInstead();
 
   gate->setCurrGold(100000, false);
   tap(widget("upgradeButton"));
@@ -80,6 +94,7 @@ TEST_F(EntryLayerTest, UnlockingCostsTheFirstLevelsPriceAndMakesTheRoleTheRunsRo
   tap(widget("lockerButton"));
   EXPECT_FALSE(gate->getRoleDef(2)->unlocked);
   EXPECT_EQ(gate->getCurrRoleIndex(), 1);
+  closeShopOpenedInstead();
 
   gate->setCurrGold(GateMgr::getRoleUpdateCost(2, 1), false);
   tap(widget("lockerButton"));
@@ -126,6 +141,26 @@ TEST_F(EntryLayerTest, StartWithoutStaminaOpensTheStaminaShopAndARunReusesTheBoa
   menu->startPressed();
   EXPECT_EQ(menu->getGameBoard(), board);
   EXPECT_TRUE(board->isVisible());
+}
+
+class ReturningPlayerMenuTest : public EntryLayerTest {
+ protected:
+  void savedBeforeLaunch(stage::KeyValueStore& store) override {
+    store.setInteger("gold", 10);
+    store.setInteger("thew", 30);
+  }
+};
+
+TEST_F(ReturningPlayerMenuTest, StartOffersTheBigGiftOnceAndRunsWhenItCloses) {
+  openMenu();
+  tap(widget("startButton"));
+  BasPageWidget* gift = menu->getTopPage();
+  ASSERT_NE(dynamic_cast<BigGiftWidget*>(gift), nullptr);
+  EXPECT_EQ(menu->getGameBoard(), nullptr);
+  gift->closePage();
+  seconds(0.5f);
+  ASSERT_NE(menu->getGameBoard(), nullptr);
+  EXPECT_TRUE(menu->isBoardShown());
 }
 
 TEST_F(EntryLayerTest, TheStaminaTickRefillsInTheMenuDrainsInARunAndFollowsFramesNotTheClock) {

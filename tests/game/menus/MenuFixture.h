@@ -20,8 +20,11 @@ class MenuFixture : public GameResourcesFixture {
     GameResourcesFixture::SetUp();
     GameDataMgr::getInstance()->init();
     UiResMgr::getInstance()->init();
+    savedBeforeLaunch(stage::KeyValueStore::shared());
     gate = GateMgr::getInstance();
   }
+  // What an earlier launch left in the store; nothing: a first launch.
+  virtual void savedBeforeLaunch(stage::KeyValueStore&) {}
   EntryLayer* openMenu() {
     menu = EntryLayer::create();
     scene_->addChild(menu);

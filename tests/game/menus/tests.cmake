@@ -1,2 +1,5 @@
-quenz_add_test(game_menus_tests ${CMAKE_CURRENT_LIST_DIR}/EntryLayerTest.cpp LIBS quenz_game)
+quenz_add_test(game_menus_tests
+  ${CMAKE_CURRENT_LIST_DIR}/SettingWidgetTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EntryLayerTest.cpp
+  LIBS quenz_game)
 target_include_directories(game_menus_tests PRIVATE ${PROJECT_SOURCE_DIR})
