@@ -619,7 +619,7 @@ bool EntryLayer::shareScreen() {
   stage::RenderTarget* target = stage::RenderTarget::create();
   if (!target) return false;
   if (isBoardShown()) {
-    target->renderNode(gameBoard, stage::Color(0, 0, 0, 255));
+    gameBoard->visitBoard(target);
   } else {
     target->renderNode(this, stage::Color(0, 0, 0, 255));
   }
