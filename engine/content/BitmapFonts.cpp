@@ -20,7 +20,8 @@ Ref<BitmapFont> BitmapFonts::load(const std::string& path) {
   std::optional<std::string> text = files.readText(path);
   if (!text) return {};
   Ref<BitmapFont> font = Ref<BitmapFont>::adopt(BitmapFont::parse(*text, files.contentScale(), path));
-  if (!font || !font->loadPages(Files::directoryOf(path))) return {};
+  if (!font) return {};
+  font->loadPages(Files::directoryOf(path));
   return font;
 }
 

@@ -133,10 +133,10 @@ void BasPageWidget::setStandardActions() {
 
 // ---- Pictures and labels
 
-uilib::BasWidget* BasPageWidget::addPicture(uilib::TouchNode* parent, const std::string& image, float k) {
+uilib::BasWidget* BasPageWidget::addPicture(uilib::TouchNode* parent, const std::string& image, float k, int z) {
   stage::Sprite* sprite = stage::Sprites::create(image);
   uilib::BasWidget* widget = sprite ? new uilib::BasNodeDelegateWidget(sprite, k) : new uilib::BasWidget();
-  parent->addChild(widget, 1);
+  parent->addChild(widget, z);
   return widget;
 }
 
@@ -178,13 +178,26 @@ void BasPageWidget::buildBackdrop() {
 }
 
 void BasPageWidget::buildSeatedRole(const std::string& tipImage, float tipVertical) {
-  int role = GateMgr::getInstance()->getCurrRoleIndex();
-  uilib::BasWidget* figure = nullptr;
-  std::string tipRef;
+  std::string tipRef = addSeatedRole(this, GateMgr::getInstance()->getCurrRoleIndex());
+  uilib::TouchNode* figure = getChildByName("roleBody");
+  figure->setLeft("parent", AnchorType::Left);
+  figure->leftMargin = 20;
+  figure->setVertical("parent", 0.45f);
+  // The speech tip is drawn in front of the panel it may reach into.
+  uilib::BasWidget* tip = addPicture(this, tipImage, 1, 4);
+  tip->setName("tip");
+  tip->setLeft(tipRef, AnchorType::Right);
+  tip->leftMargin = -20;
+  tip->setVertical("parent", tipVertical);
+  tip->setScale(0.2f);
+  tip->runAction(stage::Sequence::create(stage::Delay::create(0.8f), stage::ScaleTo::create(0.3f, 1.0f)));
+}
+
+std::string BasPageWidget::addSeatedRole(uilib::TouchNode* page, int role) {
   if (role == 1) {
-    figure = addPicture(this, "quenz/finish/role1sit_body.png");
-    figure->setName("roleBody");
-    uilib::BasWidget* head = addPicture(this, "quenz/finish/role1sit_head.png");
+    uilib::BasWidget* body = addPicture(page, "quenz/finish/role1sit_body.png");
+    body->setName("roleBody");
+    uilib::BasWidget* head = addPicture(page, "quenz/finish/role1sit_head.png");
     head->setName("roleHead");
     head->setHorizontal("roleBody", 0.5f);
     head->horOffset = 18;
@@ -194,25 +207,14 @@ void BasPageWidget::buildSeatedRole(const std::string& tipImage, float tipVertic
       wrapped->getNode()->runAction(stage::RepeatForever::create(
           stage::Sequence::create(stage::MoveBy::create(0.2f, {0, 5}), stage::MoveBy::create(0.2f, {0, -5}))));
     }
-    tipRef = "roleHead";
-  } else {
-    BasAnimSprite* seated = UiResMgr::getInstance()->getAnimSpriteByName("role" + std::to_string(role) + "_sit");
-    figure = seated ? new uilib::BasNodeDelegateWidget(seated, 1.0f) : new uilib::BasWidget();
-    addChild(figure, 1);
-    figure->setName("roleBody");
-    if (seated) seated->playInLoop(-1);
-    tipRef = "roleBody";
+    return "roleHead";
   }
-  figure->setLeft("parent", AnchorType::Left);
-  figure->leftMargin = 20;
-  figure->setVertical("parent", 0.45f);
-  uilib::BasWidget* tip = addPicture(this, tipImage);
-  tip->setName("tip");
-  tip->setLeft(tipRef, AnchorType::Right);
-  tip->leftMargin = -20;
-  tip->setVertical("parent", tipVertical);
-  tip->setScale(0.2f);
-  tip->runAction(stage::Sequence::create(stage::Delay::create(0.8f), stage::ScaleTo::create(0.3f, 1.0f)));
+  BasAnimSprite* seated = UiResMgr::getInstance()->getAnimSpriteByName("role" + std::to_string(role) + "_sit");
+  uilib::BasWidget* figure = seated ? new uilib::BasNodeDelegateWidget(seated, 1.0f) : new uilib::BasWidget();
+  page->addChild(figure, 1);
+  figure->setName("roleBody");
+  if (seated) seated->playInLoop(-1);
+  return "roleBody";
 }
 
 void BasPageWidget::buildPanel() {
