@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   return bench::runThenReport(argc, argv, [] {
     if (maxMs > 0) std::printf("step_max_ms: %.3f ms over a ten-minute run of %d scenes\n", maxMs, scenesRun);
     if (!stepSamples.empty()) bench::reportBudget("board_step_us", bench::median(stepSamples), "us", 100);
-    if (!chainSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(chainSamples) / 1000, "ms", 0.5);
-    if (maxMs > 0) bench::reportBudget("step_p999_ms", p999Ms, "ms", 2);
+    if (!chainSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(chainSamples) / 1000, "ms", 0.25);
+    if (maxMs > 0) bench::reportBudget("step_p999_ms", p999Ms, "ms", 1);
   });
 }

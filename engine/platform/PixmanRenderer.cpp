@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -13,7 +14,11 @@ namespace {
 
 // Bands per thread: a few more than threads, so that a band crowded with
 // sprites does not leave the other threads waiting.
-constexpr int kBandsPerThread = 3;
+constexpr int kBandsPerThread = 2;
+
+// Numbers the pictures, so that a copy at another scale is never taken for one of
+// a later picture at the same address.
+std::atomic<uint64_t> gPictures{0};
 
 uint32_t premultiplied(Color c) {
   auto pre = [&](uint8_t v) { return static_cast<uint32_t>((v * c.a + 127) / 255); };
@@ -42,8 +47,10 @@ Image toImage(const SoftDrawPlan::Picture& picture, bool opaque) {
 }
 
 // Rows [top, bottom) of picture: inside the box, inside; elsewhere, outside.
+// Rows [top, bottom) of picture: inside the box, inside (unless coverInside is
+// false: what comes next covers it); elsewhere, outside.
 void fillRows(SoftDrawPlan::Picture& picture, int top, int bottom, const SoftDrawPlan::Box& box, uint32_t inside,
-              uint32_t outside) {
+              uint32_t outside, bool coverInside) {
   int x0 = std::clamp(box.x0, 0, picture.width), x1 = std::clamp(box.x1, x0, picture.width);
   for (int y = top; y < bottom; ++y) {
     uint32_t* row = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
@@ -52,9 +59,15 @@ void fillRows(SoftDrawPlan::Picture& picture, int top, int bottom, const SoftDra
       continue;
     }
     std::fill(row, row + x0, outside);
-    std::fill(row + x0, row + x1, inside);
+    if (coverInside) std::fill(row + x0, row + x1, inside);
     std::fill(row + x1, row + picture.width, outside);
   }
+}
+
+// True when op hides everything under box: an opaque picture drawn over all of it.
+bool hidesAll(const SoftDrawPlan::Op& op, const SoftDrawPlan::Box& box) {
+  return op.picture && op.picture->opaque && op.rectangle && op.color.a == 255 && op.blend == BlendMode::Alpha &&
+         op.box.x0 <= box.x0 && op.box.y0 <= box.y0 && op.box.x1 >= box.x1 && op.box.y1 >= box.y1;
 }
 
 SoftDrawPlan::Box toBox(const Rect& r) {
@@ -127,12 +140,26 @@ SoftDrawPlan::Mapping PixmanRenderer::activeMapping() const {
   return m;
 }
 
+// The fill is put off until the next render(), which does it band by band with
+// the drawing (or leaves out what the first picture hides), or until the pixels are read.
 void PixmanRenderer::clear(Color color) {
   if (!target_) followWindow();
-  Picture& picture = canvas();
+  clearPending_ = true;
+  clearColor_ = premultiplied(color);
+}
+
+void PixmanRenderer::fillPending(Picture& picture, int top, int bottom, bool coverViewport) {
+  if (!clearPending_) return;
   SoftDrawPlan::Box viewport = activeMapping().viewport;
-  uint32_t inside = premultiplied(color), outside = target_ ? inside : 0xff000000u;
-  inBands(picture, [&](int, int top, int bottom) { fillRows(picture, top, bottom, viewport, inside, outside); });
+  fillRows(picture, top, bottom, viewport, clearColor_, target_ ? clearColor_ : 0xff000000u,
+           coverViewport);
+}
+
+void PixmanRenderer::finishClear() {
+  if (!clearPending_) return;
+  Picture& picture = canvas();
+  inBands(picture, [&](int, int top, int bottom) { fillPending(picture, top, bottom, true); });
+  clearPending_ = false;
 }
 
 void PixmanRenderer::inBands(const Picture& picture, const std::function<void(int, int, int)>& paint) {
@@ -142,16 +169,22 @@ void PixmanRenderer::inBands(const Picture& picture, const std::function<void(in
 
 void PixmanRenderer::render(const RenderQueue& queue) {
   Picture& picture = canvas();
-  plan_.build(queue, activeMapping(), this);
+  SoftDrawPlan::Mapping mapping = activeMapping();
+  plan_.build(queue, mapping, this, &scaled_);
+  scaled_.make(pool_);
   lastDrawCalls_ = plan_.batchesDrawn();
-  if (plan_.ops().empty()) return;
+  if (plan_.ops().empty()) return finishClear();
+  bool coverViewport = !hidesAll(plan_.ops().front(), mapping.viewport);
   SoftBandPainter::Frame frame{picture.pixels.data(), picture.width, picture.height};
   inBands(picture, [&](int band, int top, int bottom) {
+    fillPending(picture, top, bottom, coverViewport);
     painters_[static_cast<size_t>(band)].paint(plan_, queue, frame, top, bottom);
   });
+  clearPending_ = false;
 }
 
 void PixmanRenderer::present() {
+  finishClear();
   SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
   if (!surface) return;
   int width = std::min(surface->w, frame_.width), height = std::min(surface->h, frame_.height);
@@ -160,7 +193,10 @@ void PixmanRenderer::present() {
   SDL_UpdateWindowSurface(window_);
 }
 
-Image PixmanRenderer::readPixels() { return toImage(canvas(), target_ == nullptr); }
+Image PixmanRenderer::readPixels() {
+  finishClear();
+  return toImage(canvas(), target_ == nullptr);
+}
 
 bool PixmanRenderer::beginTarget(Texture* target) {
   if (!target || !target->isTarget() || target->renderer() != this || !target->nativeHandle()) {
@@ -171,6 +207,7 @@ bool PixmanRenderer::beginTarget(Texture* target) {
     Log::line("PixmanRenderer::beginTarget,error,a target is already bound");
     return false;
   }
+  finishClear();
   target->retain();
   target_ = target;
   return true;
@@ -178,29 +215,35 @@ bool PixmanRenderer::beginTarget(Texture* target) {
 
 void PixmanRenderer::endTarget() {
   if (!target_) return;
+  finishClear();
   Texture* target = target_;
   target_ = nullptr;
   target->release();
 }
 
 void* PixmanRenderer::createNativeTexture(const uint8_t* rgba, int widthPx, int heightPx, int pitch) {
-  auto* picture = new Picture{widthPx, heightPx, {}};
+  auto* picture = new Picture{widthPx, heightPx, {}, ++gPictures, false, true};
   picture->pixels.resize(static_cast<size_t>(widthPx) * heightPx);
   uint32_t* out = picture->pixels.data();
   for (int y = 0; y < heightPx; ++y) {
     const uint8_t* p = rgba + static_cast<size_t>(y) * pitch;
-    for (int x = 0; x < widthPx; ++x, p += 4) *out++ = premultiplied({p[0], p[1], p[2], p[3]});
+    for (int x = 0; x < widthPx; ++x, p += 4) {
+      *out++ = premultiplied({p[0], p[1], p[2], p[3]});
+      picture->opaque = picture->opaque && p[3] == 255;
+    }
   }
   return picture;
 }
 
 void* PixmanRenderer::createNativeTarget(int widthPx, int heightPx) {
-  return new Picture{widthPx, heightPx, std::vector<uint32_t>(static_cast<size_t>(widthPx) * heightPx, 0)};
+  return new Picture{widthPx, heightPx, std::vector<uint32_t>(static_cast<size_t>(widthPx) * heightPx, 0),
+                     ++gPictures, true, false};
 }
 
 void PixmanRenderer::destroyNativeTexture(void* native) { delete static_cast<Picture*>(native); }
 
 Image PixmanRenderer::readTargetPixels(const Texture* target) {
+  if (target == target_) finishClear();
   return toImage(*static_cast<const Picture*>(target->nativeHandle()), false);
 }
 

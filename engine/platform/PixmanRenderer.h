@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/Renderer.h"
+#include "engine/platform/ScaledPictures.h"
 #include "engine/platform/SoftBandPainter.h"
 #include "engine/platform/SoftDrawPlan.h"
 #include "engine/platform/WorkerPool.h"
@@ -50,13 +51,21 @@ class PixmanRenderer final : public Renderer {
   SoftDrawPlan::Mapping activeMapping() const;
   // Calls paint(band, top, bottom) for every band of rows of picture, on the pool.
   void inBands(const Picture& picture, const std::function<void(int, int, int)>& paint);
+  // Fills rows [top, bottom) of picture as the pending clear() asks, the
+  // viewport too unless coverViewport is false.
+  void fillPending(Picture& picture, int top, int bottom, bool coverViewport);
+  // Carries out a pending clear() now.
+  void finishClear();
   // Makes the frame follow the window's size.
   void followWindow();
 
   Picture frame_;
   SDL_Window* window_;
   Texture* target_ = nullptr;
+  bool clearPending_ = false;
+  uint32_t clearColor_ = 0;
   SoftDrawPlan plan_;
+  ScaledPictures scaled_;
   WorkerPool pool_;
   std::vector<SoftBandPainter> painters_;
 };

@@ -24,16 +24,10 @@ pixman_image_t* solidImage(Color c) {
   return pixman_image_create_solid_fill(&color);
 }
 
-// A plain shift by whole pixels: pixman's fastest paths need no transform at all.
-bool isWholeShift(const SoftDrawPlan::PixelMap& map) {
-  const double* m = map.m;
-  return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == std::floor(m[2]) && m[5] == std::floor(m[5]);
-}
-
 // Sets map on image; a whole-pixel shift becomes the source's offset instead.
 SoftBandPainter::Source mapped(pixman_image_t* image, const SoftDrawPlan::PixelMap& map) {
   pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
-  if (isWholeShift(map)) return {image, static_cast<int>(map.m[2]), static_cast<int>(map.m[5])};
+  if (map.isWholeShift()) return {image, static_cast<int>(map.m[2]), static_cast<int>(map.m[5])};
   pixman_f_transform f;
   const double* m = map.m;
   f.m[0][0] = m[0], f.m[0][1] = m[1], f.m[0][2] = m[2];
@@ -77,6 +71,35 @@ void SoftBandPainter::paint(const SoftDrawPlan& plan, const RenderQueue& queue, 
   }
   pixman_image_unref(frame_);
   frame_ = nullptr;
+  dropView();
+}
+
+void SoftBandPainter::paintCopy(const SoftDrawPlan::Op& op, SoftDrawPlan::Picture* into) {
+  frame_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, into->width, into->height, into->pixels.data(), into->width * 4);
+  Source source = sourceImage(op, op.map, op.box, false);
+  pixman_image_composite32(PIXMAN_OP_SRC, source.image, nullptr, frame_, source.dx, source.dy, 0, 0, 0, 0,
+                           into->width, into->height);
+  pixman_image_unref(source.image);
+  pixman_image_unref(frame_);
+  frame_ = nullptr;
+  dropView();
+}
+
+pixman_image_t* SoftBandPainter::wholeView(const SoftDrawPlan::Picture& picture) {
+  if (viewed_ != &picture) {
+    if (view_) pixman_image_unref(view_);
+    pixman_format_code_t format = picture.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
+    view_ = pixman_image_create_bits(format, picture.width, picture.height,
+                                     const_cast<uint32_t*>(picture.pixels.data()), picture.width * 4);
+    viewed_ = &picture;
+  }
+  return pixman_image_ref(view_);
+}
+
+void SoftBandPainter::dropView() {
+  if (view_) pixman_image_unref(view_);
+  view_ = nullptr;
+  viewed_ = nullptr;
 }
 
 SoftBandPainter::Source SoftBandPainter::sourceImage(const SoftDrawPlan::Op& op, const SoftDrawPlan::PixelMap& map,
@@ -88,9 +111,11 @@ SoftBandPainter::Source SoftBandPainter::sourceImage(const SoftDrawPlan::Op& op,
   bool tinted = !isWhite(c) || (fade && c.a < 255);
   const double* m = map.m;
   bool upright = !op.rectangle || (std::fabs(m[1]) < 1e-12 && std::fabs(m[3]) < 1e-12 && m[0] > 0 && m[4] > 0);
+  if (!tinted && map.isWholeShift()) return {wholeView(picture), static_cast<int>(m[2]) + s.x0, static_cast<int>(m[5]) + s.y0};
   if (!tinted && upright) {
-    pixman_image_t* view = pixman_image_create_bits(PIXMAN_a8r8g8b8, s.x1 - s.x0, s.y1 - s.y0,
-                                                    const_cast<uint32_t*>(corner), picture.width * 4);
+    pixman_format_code_t format = picture.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
+    pixman_image_t* view =
+        pixman_image_create_bits(format, s.x1 - s.x0, s.y1 - s.y0, const_cast<uint32_t*>(corner), picture.width * 4);
     return mapped(view, map);
   }
   uint32_t a = fade ? c.a : 255;

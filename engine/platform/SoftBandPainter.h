@@ -31,6 +31,9 @@ class SoftBandPainter {
 
   // Paints rows [top, bottom) of frame from plan (built from queue).
   void paint(const SoftDrawPlan& plan, const RenderQueue& queue, const Frame& frame, int top, int bottom);
+  // Paints the rectangle op (over its box, from (0, 0)) into a picture of the
+  // box's size, replacing what was there: its colour tints, its alpha is ignored.
+  void paintCopy(const SoftDrawPlan::Op& op, SoftDrawPlan::Picture* into);
 
  private:
   void paintPicture(const SoftDrawPlan& plan, const SoftDrawPlan::Op& op, const SoftDrawPlan::Box& box);
@@ -59,7 +62,14 @@ class SoftBandPainter {
   static Copy copyFor(const SoftDrawPlan::Op& op, const SoftDrawPlan::PixelMap& map, const SoftDrawPlan::Box& box);
   static void copyPixels(const uint32_t* corner, int pitch, const Copy& copy, const uint32_t factor[4], uint32_t* out);
 
+  // A view of the whole of picture with no transform, kept while ops of the
+  // same picture follow one another (a new reference each call).
+  pixman_image_t* wholeView(const SoftDrawPlan::Picture& picture);
+  void dropView();
+
   pixman_image_t* frame_ = nullptr;
+  pixman_image_t* view_ = nullptr;
+  const SoftDrawPlan::Picture* viewed_ = nullptr;
   std::vector<uint32_t> scratch_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/Renderer.h"
+#include "engine/platform/ScaledPictures.h"
 #include "engine/platform/Texture.h"
 
 namespace stage {
@@ -74,6 +75,10 @@ bool edgesAlongAxes(const Point p[4]) {
 
 }  // namespace
 
+bool SoftDrawPlan::PixelMap::isWholeShift() const {
+  return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == std::floor(m[2]) && m[5] == std::floor(m[5]);
+}
+
 SoftDrawPlan::Box SoftDrawPlan::Box::intersection(const Box& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
@@ -89,7 +94,9 @@ void SoftDrawPlan::mapPositions(const RenderQueue& queue, const Mapping& m) {
   }
 }
 
-void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner) {
+void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner,
+                         ScaledPictures* scaled) {
+  scaled_ = scaled;
   ops_.clear();
   batchesDrawn_ = 0;
   mapPositions(queue, mapping);
@@ -155,6 +162,8 @@ bool SoftDrawPlan::addQuad(const RenderQueue& queue, uint32_t vertex, const Pict
     Point t[3] = {inSource(v[0], *picture, op.source), inSource(v[1], *picture, op.source),
                   inSource(v[2], *picture, op.source)};
     if (!solveAffine(p, t, &op.map)) return true;
+    if (op.rectangle) op.rect = boundsOf(p, 4);
+    if (op.rectangle && scaled_) scaled_->use(&op);
   }
   ops_.push_back(op);
   return true;

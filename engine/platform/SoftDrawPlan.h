@@ -21,13 +21,19 @@
 namespace stage {
 
 class Renderer;
+class ScaledPictures;
 
 class SoftDrawPlan {
  public:
   // A picture in the back end: premultiplied 32-bit ARGB pixels, rows width apart.
+  // id is unique in the process; a picture that is drawn into (a render
+  // target) is never copied at another scale, as its pixels change.
   struct Picture {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
+    uint64_t id = 0;
+    bool drawnInto = false;
+    bool opaque = false;  // every alpha is 255
   };
   // Pixels [x0, x1) x [y0, y1), origin top-left.
   struct Box {
@@ -44,6 +50,8 @@ class SoftDrawPlan {
   // measured from the corner of the op's source box.
   struct PixelMap {
     double m[6] = {1, 0, 0, 0, 1, 0};
+    // A plain shift by whole pixels (pixman's fastest paths need no transform then).
+    bool isWholeShift() const;
   };
   struct Op {
     const Picture* picture = nullptr;  // null: solid colour
@@ -53,14 +61,16 @@ class SoftDrawPlan {
     bool triangles = false;  // the queue's triangles [firstIndex, firstIndex + indexCount)
     Box box;
     Box source;  // picture pixels the op reads
+    Box rect;    // a rectangle's whole box, before clipping
     PixelMap map;
     // Triangles: the queue's indices [firstIndex, firstIndex + indexCount); a
     // parallelogram: firstIndex is its first corner.
     uint32_t firstIndex = 0, indexCount = 0;
   };
 
-  // Rebuilds the plan for queue; textures not made by owner are skipped.
-  void build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner);
+  // Rebuilds the plan for queue; textures not made by owner are skipped. With
+  // scaled, rectangles of pictures are drawn from copies made at their size.
+  void build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner, ScaledPictures* scaled);
   const std::vector<Op>& ops() const { return ops_; }
   // Every vertex of the queue in output pixels (x, y pairs).
   const std::vector<float>& positions() const { return positions_; }
@@ -79,6 +89,7 @@ class SoftDrawPlan {
   void addTriangles(const RenderQueue& queue, uint32_t firstIndex, uint32_t count, const Picture* picture,
                     BlendMode blend, const Box& clip);
 
+  ScaledPictures* scaled_ = nullptr;
   std::vector<Op> ops_;
   std::vector<float> positions_;
   size_t batchesDrawn_ = 0;

@@ -4,6 +4,7 @@ target_sources(stage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PixmanRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaledPictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoftBandPainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoftDrawPlan.cpp
