@@ -2,6 +2,7 @@
 target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shell/AppDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/BasUiNode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shell/UiRootWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/EntryScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/LaunchOptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/MainLayer.cpp

@@ -92,6 +92,7 @@ const std::vector<Flag>& flags() {
       {"--autoplay", nullptr, [](HostOptions& o) { o.launch.autoplay = true; }},
       {"--ui-gallery", nullptr, [](HostOptions& o) { o.launch.uiGallery = true; }},
       {"--help", nullptr, [](HostOptions& o) { o.help = true; }},
+      {"--version", nullptr, [](HostOptions& o) { o.version = true; }},
       {"--inspect", [](const std::string& v, HostOptions& o) { return nonEmpty(v, o.inspect); }, nullptr},
       {"--window", [](const std::string& v, HostOptions& o) { return parseWindow(v, o.windowWidth, o.windowHeight); },
        nullptr},
@@ -187,6 +188,7 @@ const char* HostOptions::usage() {
          "             [--screenshot-every K] [--screenshot-at F1,F2,...] [--out DIR]\n"
          "             [--dump-tree FRAME:FILE]... [--seed N] [--record-audio FILE] [--draw-all]\n"
          "       quenz --inspect FILE\n"
+         "       quenz --version\n"
          "game flags: [--now \"YYYY-MM-DD HH:MM:SS\"] [--lang NAME] [--run ROLE] [--autoplay] [--ui-gallery]\n"
          "  --window WxH            window size in pixels (default 1280x720)\n"
          "  --frames N              headless: logic frames to run (default 600)\n"
@@ -200,6 +202,10 @@ const char* HostOptions::usage() {
          "  --seed N                seed lrand48 with srand48(N)\n"
          "  --record-audio FILE     headless: write every audio call with its frame to FILE\n"
          "  --draw-all              headless: draw every frame, not only the saved ones\n";
+}
+
+std::string HostOptions::versionText(const std::string& assetRoot) {
+  return std::string("quenz ") + QUENZ_VERSION + "\nassets: " + assetRoot + "\n";
 }
 
 }  // namespace quenz

@@ -32,6 +32,8 @@ struct HostOptions {
   std::string recordAudio;
   bool drawAll = false;
   bool help = false;
+  // --version: print the version and the asset root, then exit.
+  bool version = false;
   // The flags the game reads.
   LaunchOptions launch;
 
@@ -40,6 +42,8 @@ struct HostOptions {
   static bool parse(const std::vector<std::string>& args, HostOptions& options, std::string& error);
   // The usage text printed on standard error for a bad command line.
   static const char* usage();
+  // "quenz VERSION" and the asset root the program would read, one a line.
+  static std::string versionText(const std::string& assetRoot);
 };
 
 }  // namespace quenz

@@ -6,12 +6,13 @@
 #include "engine/runtime/Director.h"
 #include "hosts/DesktopBridge.h"
 #include "hosts/HostOptions.h"
+#include "hosts/InstallLayout.h"
 
 namespace quenz {
 
 std::string HostSetup::prepare(const HostOptions& options) {
   stage::Files& files = stage::Files::shared();
-  if (!options.assetsDir.empty()) files.setAssetRoot(options.assetsDir);
+  files.setAssetRoot(options.assetsDir.empty() ? InstallLayout::defaultAssetRoot() : options.assetsDir);
   if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
   if (options.seed) srand48(*options.seed);
   LaunchOptions::shared() = options.launch;

@@ -8,6 +8,7 @@
 #include "hosts/DesktopHost.h"
 #include "hosts/HeadlessHost.h"
 #include "hosts/HostOptions.h"
+#include "hosts/InstallLayout.h"
 
 int main(int argc, char** argv) {
   quenz::HostOptions options;
@@ -18,6 +19,11 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(quenz::HostOptions::usage(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::string assets = options.assetsDir.empty() ? quenz::InstallLayout::defaultAssetRoot() : options.assetsDir;
+    std::fputs(quenz::HostOptions::versionText(assets).c_str(), stdout);
     return 0;
   }
   if (!options.inspect.empty()) {

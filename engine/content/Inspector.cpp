@@ -9,6 +9,7 @@
 #include "engine/content/ContentInspectors.h"
 #include "engine/content/Files.h"
 #include "engine/content/ParticleInspector.h"
+#include "engine/content/TmxInspector.h"
 #include "engine/core/Log.h"
 
 namespace stage {
@@ -24,6 +25,7 @@ void registerBuiltInsOnce() {
   if (done) return;
   done = true;
   ContentInspectors::registerAll();
+  TmxInspector::registerKinds();
   BitmapFontInspector::registerKind();
   ParticleInspector::registerKind();
 }

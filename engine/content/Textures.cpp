@@ -1,6 +1,7 @@
 #include "engine/content/Textures.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/content/Files.h"
 #include "engine/content/ImageDecoder.h"
@@ -24,6 +25,32 @@ Texture* Textures::addImage(const std::string& path) {
   if (!texture) return nullptr;
   texture->setName(path);
   textures_.emplace(key, texture);
+  return texture;
+}
+
+Texture* Textures::addKeyedImage(const std::string& path, Color key) {
+  std::string full = Files::shared().fullPath(path);
+  if (full.empty()) return nullptr;
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "#trans=%02x%02x%02x", key.r, key.g, key.b);
+  std::string cacheKey = full + suffix;
+  if (Texture* cached = textureForKey(cacheKey)) return cached;
+  std::optional<DecodedImage> image = ImageDecoder::load(full);
+  if (!image) return nullptr;
+  std::vector<uint8_t> pixels(static_cast<size_t>(image->width) * image->height * 4);
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const uint8_t* from = image->at(x, y);
+      uint8_t* to = &pixels[(static_cast<size_t>(y) * image->width + x) * 4];
+      bool keyed = from[0] == key.r && from[1] == key.g && from[2] == key.b;
+      to[0] = from[0], to[1] = from[1], to[2] = from[2], to[3] = keyed ? 0 : from[3];
+    }
+  }
+  Texture* texture = Texture::createUploaded(pixels.data(), image->width, image->height, image->width * 4,
+                                             Files::shared().contentScale());
+  if (!texture) return nullptr;
+  texture->setName(path + suffix);
+  textures_.emplace(cacheKey, texture);
   return texture;
 }
 

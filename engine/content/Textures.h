@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WeakRef.h"
 #include "engine/platform/Texture.h"
@@ -21,6 +22,10 @@ class Textures {
 
   // The texture of an image file, loaded on the first request; null when it fails.
   Texture* addImage(const std::string& path);
+  // The texture of an image file with every pixel of colour key (alpha aside)
+  // made transparent, as tile-map tools key their images; cached apart from the
+  // plain image. Null when the file fails.
+  Texture* addKeyedImage(const std::string& path, Color key);
   // The cached texture of path, or null; loads nothing.
   Texture* textureForKey(const std::string& path) const;
   // A greyscale copy of texture (the look of a disabled skin), made once and cached.

@@ -4,6 +4,7 @@
 
 #include "engine/content/Base64.h"
 #include "engine/content/Inflate.h"
+#include "engine/content/Zstd.h"
 
 namespace stage {
 namespace {
@@ -53,8 +54,8 @@ bool TmxLayerDecoder::decodeBase64(std::string_view text, const std::string& com
     *error = "bad base64 in layer data";
     return false;
   }
-  if (compression == "zlib" || compression == "gzip") {
-    bytes = Inflate::decompress(*bytes, count * 4);
+  if (compression == "zlib" || compression == "gzip" || compression == "zstd") {
+    bytes = compression == "zstd" ? Zstd::decompress(*bytes, count * 4) : Inflate::decompress(*bytes, count * 4);
     if (!bytes) {
       *error = "damaged " + compression + " layer data";
       return false;

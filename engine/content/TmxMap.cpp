@@ -1,5 +1,7 @@
 #include "engine/content/TmxMap.h"
 
+#include <algorithm>
+
 namespace stage {
 namespace {
 
@@ -13,9 +15,19 @@ const T* findNamed(const std::vector<T>& items, const std::string& name) {
 
 }  // namespace
 
-uint32_t TmxLayer::gidAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-  return gids[static_cast<size_t>(y) * width + x];
+uint32_t TmxLayer::gidAt(int column, int row) const {
+  if (column < 0 || row < 0 || column >= width || row >= height) return 0;
+  return gids[static_cast<size_t>(row) * width + column];
+}
+
+const TmxTile* TmxTileset::tile(int id) const {
+  auto it = std::lower_bound(tiles.begin(), tiles.end(), id, [](const TmxTile& t, int value) { return t.id < value; });
+  return it != tiles.end() && it->id == id ? &*it : nullptr;
+}
+
+const char* TmxObject::shapeName() const {
+  static constexpr const char* kNames[] = {"rectangle", "ellipse", "point", "polygon", "polyline", "text", "tile"};
+  return kNames[static_cast<int>(shape)];
 }
 
 std::string TmxObject::value(const std::string& key, const std::string& fallback) const {
@@ -30,7 +42,10 @@ const TmxTileset* TmxMap::tilesetForGid(uint32_t gid) const {
   for (const TmxTileset& tileset : tilesets) {
     if (tileset.firstGid <= static_cast<int64_t>(gid) && (!found || tileset.firstGid > found->firstGid)) found = &tileset;
   }
-  if (found && found->tileCount > 0 && static_cast<int64_t>(gid) >= found->firstGid + int64_t{found->tileCount}) return nullptr;
+  if (!found) return nullptr;
+  int64_t id = static_cast<int64_t>(gid) - found->firstGid;
+  if (found->isCollection()) return found->tile(static_cast<int>(id)) ? found : nullptr;
+  if (found->tileCount > 0 && id >= found->tileCount) return nullptr;
   return found;
 }
 

@@ -1,14 +1,14 @@
 #include "engine/content/TmxParser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
-#include <cmath>
-#include <cstdlib>
 
 #include "engine/content/Files.h"
+#include "engine/content/ImageDecoder.h"
 #include "engine/content/TmxLayerDecoder.h"
-#include "engine/content/XmlDocument.h"
+#include "engine/content/TmxObjectReader.h"
+#include "engine/content/TmxReadState.h"
+#include "engine/content/TmxTilesetReader.h"
 #include "engine/core/Log.h"
 
 namespace stage {
@@ -17,254 +17,249 @@ namespace {
 using Element = XmlDocument::Element;
 
 // Sizes beyond these are refused, so a hostile header cannot ask for gigabytes.
-constexpr int64_t kMaxSide = 1 << 16;
 constexpr int64_t kMaxTilesPerMap = 1 << 24;
+// Group layers may nest; a hostile file could nest them without end.
+constexpr int kMaxGroupDepth = 64;
 
-std::string numberText(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+// What the group layers around a layer add to it, in Tiled's terms (pixels, y down).
+struct GroupFrame {
+  std::string path;
+  Vec2 offsetPx;
+  Vec2 parallax{1, 1};
+  float opacity = 1;
+  bool visible = true;
+  Color tint;
+  int depth = 0;
+};
+
+Color multiply(Color a, Color b) {
+  auto channel = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
+  return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
-// Walks one document; the first fault is kept in error and ends the walk.
-class TmxReader {
+// Walks one map document; the first fault is kept in the state and ends the walk.
+class MapReader {
  public:
-  TmxReader(std::string baseDir, float scale) : baseDir_(std::move(baseDir)), scale_(scale) {}
+  explicit MapReader(TmxReadState& state) : state_(state) {}
 
-  const std::string& error() const { return error_; }
-
-  std::shared_ptr<TmxMap> readMap(const Element& root) {
+  std::shared_ptr<TmxMap> read(const Element& root) {
     auto map = std::make_shared<TmxMap>();
-    if (root.name() != "map") return fail("the root element is <" + root.name() + ">, not <map>");
-    map->orientation = root.attribute("orientation", "orthogonal");
-    if (map->orientation != "orthogonal") return fail("orientation '" + map->orientation + "' is not supported");
-    if (number(root, "infinite", 0) != 0) return fail("infinite maps are not supported");
-    map->renderOrder = root.attribute("renderorder", "right-down");
-    map->width = count(root, "width");
-    map->height = count(root, "height");
-    map->tileSize = {count(root, "tilewidth") / scale_, count(root, "tileheight") / scale_};
-    mapHeightPx_ = map->height * map->tileSize.height * scale_;
-    map->properties = properties(root);
-    for (const Element& tileset : root.children("tileset")) map->tilesets.push_back(readTileset(tileset, true));
-    readLayers(root, *map);
-    return error_.empty() ? map : nullptr;
-  }
-
-  TmxTileset readTileset(const Element& element, bool inMap) {
-    TmxTileset tileset;
-    if (inMap) tileset.firstGid = firstGid(element);
-    std::optional<std::string> source = element.attribute("source");
-    if (inMap && source) return readExternalTileset(*source, tileset.firstGid);
-    tileset.name = element.attribute("name", "");
-    tileset.tileSize = {count(element, "tilewidth") / scale_, count(element, "tileheight") / scale_};
-    tileset.spacing = points(element, "spacing");
-    tileset.margin = points(element, "margin");
-    Element image = element.child("image");
-    tileset.imageSource = image.attribute("source", "");
-    if (!tileset.imageSource.empty()) tileset.imagePath = resolve(tileset.imageSource);
-    tileset.imageSize = {points(image, "width"), points(image, "height")};
-    Element offset = element.child("tileoffset");
-    tileset.tileOffset = {points(offset, "x"), -points(offset, "y")};
-    tileset.columns = clampedInt(number(element, "columns", gridColumns(tileset)));
-    tileset.tileCount = clampedInt(number(element, "tilecount", static_cast<double>(gridColumns(tileset)) * gridRows(tileset)));
-    tileset.properties = properties(element);
-    return tileset;
+    if (root.name() != "map") return state_.fail("the root element is <" + root.name() + ">, not <map>");
+    readAttributes(root, *map);
+    if (!state_.ok()) return nullptr;
+    TmxTilesetReader tilesets(state_);
+    for (const Element& tileset : root.children("tileset")) map->tilesets.push_back(tilesets.readInMap(tileset));
+    objects_ = std::make_unique<TmxObjectReader>(state_, map->height * map->tileSize.height * state_.scale(), &map->tilesets);
+    readLayers(root, GroupFrame(), *map);
+    return state_.ok() ? map : nullptr;
   }
 
  private:
-  std::nullptr_t fail(const std::string& what) {
-    if (error_.empty()) error_ = what;
-    return nullptr;
-  }
-
-  std::string resolve(const std::string& relative) const { return Files::resolve(baseDir_, relative); }
-
-  // A numeric attribute; fallback when absent, a fault when it is no number.
-  double number(const Element& element, const char* name, double fallback) {
-    std::optional<std::string> text = element ? element.attribute(name) : std::nullopt;
-    if (!text) return fallback;
-    char* end = nullptr;
-    double value = std::strtod(text->c_str(), &end);
-    if (end == text->c_str() || *end != '\0' || !std::isfinite(value)) {
-      fail("attribute " + std::string(name) + " of <" + element.name() + "> is not a number: '" + *text + "'");
-      return fallback;
+  void readAttributes(const Element& root, TmxMap& map) {
+    map.version = root.attribute("version", "");
+    map.tiledVersion = root.attribute("tiledversion", "");
+    map.type = root.attribute("class", "");
+    map.orientation = root.attribute("orientation", "orthogonal");
+    if (map.orientation != "orthogonal") {
+      state_.fail("orientation '" + map.orientation + "' is not supported");
+      return;
     }
-    return value;
+    map.renderOrder = root.attribute("renderorder", "right-down");
+    map.width = state_.count(root, "width");
+    map.height = state_.count(root, "height");
+    float scale = state_.scale();
+    map.tileSize = {state_.count(root, "tilewidth") / scale, state_.count(root, "tileheight") / scale};
+    map.hexSideLength = state_.points(root, "hexsidelength");
+    map.staggerAxis = root.attribute("staggeraxis", "");
+    map.staggerIndex = root.attribute("staggerindex", "");
+    map.parallaxOrigin = {state_.points(root, "parallaxoriginx"), -state_.points(root, "parallaxoriginy")};
+    map.backgroundColor = state_.color(root, "backgroundcolor");
+    map.nextLayerId = state_.whole(root, "nextlayerid");
+    map.nextObjectId = state_.whole(root, "nextobjectid");
+    map.compressionLevel = state_.whole(root, "compressionlevel", -1);
+    map.infinite = state_.flag(root, "infinite", false);
+    map.properties = TmxReadState::properties(root);
+    map.typedProperties = state_.typedProperties(root);
   }
 
-  // A pixel measure (0 when absent) in points; Tiled's y grows downwards, so
-  // callers negate vertical offsets.
-  float points(const Element& element, const char* name) { return static_cast<float>(number(element, name, 0) / scale_); }
-
-  // A required whole number from 1 to kMaxSide.
-  int count(const Element& element, const char* name) {
-    double value = number(element, name, 0);
-    if (error_.empty() && (value < 1 || value > kMaxSide || value != std::floor(value)))
-      fail("<" + element.name() + "> needs a whole " + name + " from 1 to 65536");
-    return error_.empty() ? static_cast<int>(value) : 1;
-  }
-
-  // value as an int, held within int's range (a file may say anything).
-  static int clampedInt(double value) {
-    if (!(value == value)) return 0;
-    return static_cast<int>(std::clamp(value, double{INT_MIN}, double{INT_MAX}));
-  }
-
-  int firstGid(const Element& element) {
-    double value = number(element, "firstgid", 0);
-    if (error_.empty() && (value < 1 || value > TmxLayer::kGidMask || value != std::floor(value)))
-      fail("<tileset> needs a whole firstgid from 1");
-    return error_.empty() ? static_cast<int>(value) : 1;
-  }
-
-  int gridColumns(const TmxTileset& t) const {
-    if (t.tileSize.width <= 0) return 0;
-    return std::max(0, clampedInt((t.imageSize.width - 2 * t.margin + t.spacing) / (t.tileSize.width + t.spacing)));
-  }
-  int gridRows(const TmxTileset& t) const {
-    if (t.tileSize.height <= 0) return 0;
-    return std::max(0, clampedInt((t.imageSize.height - 2 * t.margin + t.spacing) / (t.tileSize.height + t.spacing)));
-  }
-
-  TmxTileset readExternalTileset(const std::string& source, int firstGid) {
-    std::string path = resolve(source);
-    std::optional<std::string> text;
-    if (Files::shared().exists(path)) text = Files::shared().readText(path);
-    if (!text) {
-      fail("tileset " + source + " not found");
-      return {};
-    }
-    XmlDocument document = XmlDocument::parse(*text);
-    if (!document || document.root().name() != "tileset") {
-      fail("tileset " + source + " is damaged: " + (document ? "no <tileset>" : document.error()));
-      return {};
-    }
-    TmxReader inner(Files::directoryOf(path), scale_);
-    TmxTileset tileset = inner.readTileset(document.root(), false);
-    if (!inner.error().empty()) fail("tileset " + source + ": " + inner.error());
-    tileset.firstGid = firstGid;
-    tileset.source = source;
-    return tileset;
-  }
-
-  // Tile layers and object groups in file order; group layers are walked into.
-  void readLayers(const Element& parent, TmxMap& map) {
+  // Layers of every kind in file order; group layers are walked into.
+  void readLayers(const Element& parent, const GroupFrame& frame, TmxMap& map) {
     for (const Element& child : parent.children()) {
-      if (!error_.empty()) return;
+      if (!state_.ok()) return;
       std::string tag = child.name();
-      if (tag == "layer") map.layers.push_back(readLayer(child, map));
-      if (tag == "objectgroup") map.objectGroups.push_back(readObjectGroup(child));
-      if (tag == "group") readLayers(child, map);
+      if (tag == "layer") map.layers.push_back(readTileLayer(child, frame, map));
+      if (tag == "objectgroup") map.objectGroups.push_back(readObjectGroup(child, frame));
+      if (tag == "imagelayer") map.imageLayers.push_back(readImageLayer(child, frame));
+      if (tag == "group") readGroup(child, frame, map);
     }
   }
 
-  TmxLayer readLayer(const Element& element, const TmxMap& map) {
-    TmxLayer layer;
+  GroupFrame compose(const Element& element, const GroupFrame& outer) {
+    GroupFrame frame;
+    frame.offsetPx = outer.offsetPx + Vec2(static_cast<float>(state_.number(element, "offsetx", 0)),
+                                           static_cast<float>(state_.number(element, "offsety", 0)));
+    frame.parallax = {outer.parallax.x * static_cast<float>(state_.number(element, "parallaxx", 1)),
+                      outer.parallax.y * static_cast<float>(state_.number(element, "parallaxy", 1))};
+    frame.opacity = outer.opacity * std::clamp(static_cast<float>(state_.number(element, "opacity", 1)), 0.0f, 1.0f);
+    frame.visible = outer.visible && state_.flag(element, "visible", true);
+    frame.tint = multiply(outer.tint, state_.color(element, "tintcolor").value_or(Color::white()));
+    frame.depth = outer.depth + 1;
+    return frame;
+  }
+
+  void readGroup(const Element& element, const GroupFrame& outer, TmxMap& map) {
+    if (outer.depth >= kMaxGroupDepth) {
+      state_.fail("group layers nest deeper than 64 levels");
+      return;
+    }
+    GroupFrame frame = compose(element, outer);
+    std::string name = element.attribute("name", "");
+    frame.path = outer.path.empty() ? name : outer.path + "/" + name;
+    readLayers(element, frame, map);
+  }
+
+  // The layer's own attributes, composed with its groups'; returns the composition.
+  GroupFrame readBase(const Element& element, const GroupFrame& outer, TmxLayerBase& layer) {
+    GroupFrame frame = compose(element, outer);
+    layer.id = state_.whole(element, "id");
     layer.name = element.attribute("name", "");
-    layer.width = count(element, "width");
-    layer.height = count(element, "height");
-    layer.opacity = static_cast<float>(number(element, "opacity", 1));
-    layer.visible = number(element, "visible", 1) != 0;
-    layer.offset = {points(element, "offsetx"), -points(element, "offsety")};
-    layer.properties = properties(element);
-    size_t tiles = static_cast<size_t>(layer.width) * layer.height;
-    totalTiles_ += tiles;
-    if (totalTiles_ > kMaxTilesPerMap) fail("the map holds more than 16777216 tiles");
-    if (error_.empty()) readLayerData(element.child("data"), tiles, layer);
+    layer.type = element.attribute("class", "");
+    layer.groupPath = outer.path;
+    layer.order = nextOrder_++;
+    layer.offset = Vec2(frame.offsetPx.x, -frame.offsetPx.y) / state_.scale();
+    layer.parallax = frame.parallax;
+    layer.opacity = frame.opacity;
+    layer.visible = frame.visible;
+    layer.tint = frame.tint;
+    layer.properties = TmxReadState::properties(element);
+    layer.typedProperties = state_.typedProperties(element);
+    return frame;
+  }
+
+  TmxLayer readTileLayer(const Element& element, const GroupFrame& frame, const TmxMap& map) {
+    TmxLayer layer;
+    readBase(element, frame, layer);
+    layer.width = state_.count(element, "width");
+    layer.height = state_.count(element, "height");
+    Element data = element.child("data");
+    if (!data) {
+      state_.fail("layer " + layer.name + " has no <data>");
+      return layer;
+    }
+    layer.encoding = data.attribute("encoding", "xml");
+    layer.compression = data.attribute("compression", "");
+    if (data.child("chunk")) {
+      readChunks(data, layer);
+    } else if (addTiles(static_cast<size_t>(layer.width) * layer.height)) {
+      decode(data, data, static_cast<size_t>(layer.width) * layer.height, "layer " + layer.name, layer.gids);
+    }
+    if (!map.infinite && (layer.width != map.width || layer.height != map.height))
+      state_.warn("layer " + layer.name + " is not the size of the map");
     return layer;
   }
 
-  void readLayerData(const Element& data, size_t tiles, TmxLayer& layer) {
-    if (!data) {
-      fail("layer " + layer.name + " has no <data>");
-      return;
-    }
-    if (data.child("chunk")) {
-      fail("layer " + layer.name + " is split in chunks (infinite maps are not supported)");
-      return;
-    }
-    std::optional<std::string> encoding = data.attribute("encoding");
-    if (!encoding) return readXmlTiles(data, tiles, layer);
-    std::string why;
-    if (!TmxLayerDecoder::decode(data.text(), *encoding, data.attribute("compression", ""), tiles, &layer.gids, &why))
-      fail("layer " + layer.name + ": " + why);
+  bool addTiles(size_t tiles) {
+    totalTiles_ += tiles;
+    if (totalTiles_ > kMaxTilesPerMap) state_.fail("the map holds more than 16777216 tiles");
+    return state_.ok();
   }
 
-  void readXmlTiles(const Element& data, size_t tiles, TmxLayer& layer) {
+  // One run of tiles: the text of holder (a layer's <data> or one of its
+  // chunks) in the encoding format (the <data> element) names.
+  void decode(const Element& format, const Element& holder, size_t tiles, const std::string& what,
+              std::vector<uint32_t>& gids) {
+    std::optional<std::string> encoding = format.attribute("encoding");
+    if (!encoding) return readXmlTiles(holder, tiles, what, gids);
+    std::string why;
+    if (!TmxLayerDecoder::decode(holder.text(), *encoding, format.attribute("compression", ""), tiles, &gids, &why))
+      state_.fail(what + ": " + why);
+  }
+
+  void readXmlTiles(const Element& data, size_t tiles, const std::string& what, std::vector<uint32_t>& gids) {
     std::vector<Element> items = data.children("tile");
     if (items.size() != tiles) {
-      fail("layer " + layer.name + " lists " + std::to_string(items.size()) + " tiles, not " + std::to_string(tiles));
+      state_.fail(what + " lists " + std::to_string(items.size()) + " tiles, not " + std::to_string(tiles));
       return;
     }
-    layer.gids.reserve(tiles);
-    for (const Element& tile : items) {
-      double gid = number(tile, "gid", 0);
-      layer.gids.push_back(gid >= 0 && gid <= 4294967295.0 ? static_cast<uint32_t>(gid) : 0);
+    gids.reserve(tiles);
+    for (const Element& tile : items) gids.push_back(state_.gid(tile, "gid"));
+  }
+
+  struct Chunk {
+    int x, y, width, height;
+    std::vector<uint32_t> gids;
+  };
+
+  // An infinite map's layer: its chunks, placed in the rectangle that bounds them.
+  void readChunks(const Element& data, TmxLayer& layer) {
+    std::vector<Chunk> chunks;
+    int64_t left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const Element& element : data.children("chunk")) {
+      Chunk chunk{state_.whole(element, "x"), state_.whole(element, "y"), state_.count(element, "width"),
+                  state_.count(element, "height"), {}};
+      size_t tiles = static_cast<size_t>(chunk.width) * chunk.height;
+      if (!state_.ok() || !addTiles(tiles)) return;
+      std::string what = "layer " + layer.name + ", chunk at " + std::to_string(chunk.x) + "," + std::to_string(chunk.y);
+      decode(data, element, tiles, what, chunk.gids);
+      left = std::min<int64_t>(left, chunk.x), top = std::min<int64_t>(top, chunk.y);
+      right = std::max<int64_t>(right, int64_t{chunk.x} + chunk.width);
+      bottom = std::max<int64_t>(bottom, int64_t{chunk.y} + chunk.height);
+      chunks.push_back(std::move(chunk));
+    }
+    if (!state_.ok()) return;
+    if ((right - left) * (bottom - top) > kMaxTilesPerMap) {
+      state_.fail("layer " + layer.name + " has chunks spread over more than 16777216 tiles");
+      return;
+    }
+    layer.x = static_cast<int>(left), layer.y = static_cast<int>(top);
+    layer.width = static_cast<int>(right - left), layer.height = static_cast<int>(bottom - top);
+    layer.gids.assign(static_cast<size_t>(layer.width) * layer.height, 0);
+    for (const Chunk& chunk : chunks) placeChunk(chunk, layer);
+  }
+
+  static void placeChunk(const Chunk& chunk, TmxLayer& layer) {
+    for (int row = 0; row < chunk.height; ++row) {
+      size_t to = static_cast<size_t>(chunk.y - layer.y + row) * layer.width + (chunk.x - layer.x);
+      std::copy_n(chunk.gids.begin() + static_cast<ptrdiff_t>(row) * chunk.width, chunk.width, layer.gids.begin() + to);
     }
   }
 
-  TmxObjectGroup readObjectGroup(const Element& element) {
+  TmxObjectGroup readObjectGroup(const Element& element, const GroupFrame& outer) {
     TmxObjectGroup group;
-    group.name = element.attribute("name", "");
-    float offsetX = static_cast<float>(number(element, "offsetx", 0));
-    float offsetY = static_cast<float>(number(element, "offsety", 0));
-    group.offset = {offsetX / scale_, -offsetY / scale_};
-    group.properties = properties(element);
-    for (const Element& object : element.children("object")) group.objects.push_back(readObject(object, offsetX, offsetY));
+    objects_->read(element, readBase(element, outer, group).offsetPx, group);
     return group;
   }
 
-  // Tiled measures y downwards to the top edge (to the bottom edge for tile
-  // objects); the game wants y upwards from the map's bottom to the lower edge.
-  TmxObject readObject(const Element& element, float offsetX, float offsetY) {
-    TmxObject object;
-    object.properties = properties(element);
-    object.name = element.attribute("name", "");
-    object.type = element.attribute("type", element.attribute("class", ""));
-    double gid = number(element, "gid", 0);
-    object.gid = gid > 0 && gid <= 4294967295.0 ? static_cast<uint32_t>(gid) : 0;
-    float xPx = static_cast<float>(number(element, "x", 0)) + offsetX;
-    float topPx = static_cast<float>(number(element, "y", 0)) + offsetY;
-    float widthPx = static_cast<float>(number(element, "width", 0));
-    float heightPx = static_cast<float>(number(element, "height", 0));
-    float bottomPx = object.gid ? topPx : topPx + heightPx;
-    object.x = xPx / scale_;
-    object.y = (mapHeightPx_ - bottomPx) / scale_;
-    object.width = widthPx / scale_;
-    object.height = heightPx / scale_;
-    copyFieldsIntoProperties(object);
-    return object;
+  TmxImageLayer readImageLayer(const Element& element, const GroupFrame& outer) {
+    TmxImageLayer layer;
+    readBase(element, outer, layer);
+    layer.repeatX = state_.flag(element, "repeatx", false);
+    layer.repeatY = state_.flag(element, "repeaty", false);
+    Element image = element.child("image");
+    layer.imageSource = image.attribute("source", "");
+    layer.transparentColor = state_.color(image, "trans");
+    if (layer.imageSource.empty()) return layer;
+    layer.imagePath = state_.resolve(layer.imageSource);
+    layer.imageSize = {state_.points(image, "width"), state_.points(image, "height")};
+    std::optional<DecodedImage> decoded;
+    if (layer.imageSize.isEmpty() && Files::shared().exists(layer.imagePath)) decoded = ImageDecoder::load(layer.imagePath);
+    if (decoded) layer.imageSize = {decoded->width / state_.scale(), decoded->height / state_.scale()};
+    if (!Files::shared().exists(layer.imagePath)) state_.warn("image layer " + layer.name + ": image " + layer.imageSource + " not found; it draws nothing");
+    return layer;
   }
 
-  static void copyFieldsIntoProperties(TmxObject& object) {
-    object.properties["name"] = object.name;
-    object.properties["type"] = object.type;
-    object.properties["x"] = numberText(object.x);
-    object.properties["y"] = numberText(object.y);
-    object.properties["width"] = numberText(object.width);
-    object.properties["height"] = numberText(object.height);
-  }
-
-  // <properties><property name= value=/>...: the value attribute, else the text
-  // (Tiled writes multi-line strings as text).
-  static TmxProperties properties(const Element& owner) {
-    TmxProperties result;
-    for (const Element& property : owner.child("properties").children("property")) {
-      std::optional<std::string> value = property.attribute("value");
-      result[property.attribute("name", "")] = value ? *value : property.text();
-    }
-    return result;
-  }
-
-  std::string baseDir_;
-  float scale_;
-  float mapHeightPx_ = 0;
+  TmxReadState& state_;
+  std::unique_ptr<TmxObjectReader> objects_;
   size_t totalTiles_ = 0;
-  std::string error_;
+  int nextOrder_ = 0;
 };
 
 void logFailure(const char* operation, const std::string& source, const std::string& what) {
   Log::format("TmxParser::%s,error,%s: %s", operation, source.c_str(), what.c_str());
+}
+
+void logWarnings(const char* operation, const std::string& source, const std::vector<std::string>& warnings) {
+  for (const std::string& warning : warnings) Log::format("TmxParser::%s,warning,%s: %s", operation, source.c_str(), warning.c_str());
 }
 
 std::shared_ptr<const TmxMap> parseMap(std::string_view bytes, const std::string& baseDir, const std::string& source,
@@ -274,12 +269,15 @@ std::shared_ptr<const TmxMap> parseMap(std::string_view bytes, const std::string
     logFailure("parse", source, document.error());
     return nullptr;
   }
-  TmxReader reader(baseDir, Files::shared().contentScale());
-  std::shared_ptr<TmxMap> map = reader.readMap(document.root());
+  std::vector<std::string> warnings;
+  TmxReadState state(baseDir, Files::shared().contentScale(), &warnings);
+  std::shared_ptr<TmxMap> map = MapReader(state).read(document.root());
   if (!map) {
-    logFailure("parse", source, reader.error());
+    logFailure("parse", source, state.error());
     return nullptr;
   }
+  logWarnings("parse", source, warnings);
+  map->warnings = std::move(warnings);
   map->path = path;
   return map;
 }
@@ -298,25 +296,28 @@ std::shared_ptr<const TmxMap> TmxParser::load(const std::string& path) {
 }
 
 std::optional<TmxTileset> TmxParser::parseTileset(std::string_view bytes, const std::string& baseDir,
-                                                  const std::string& source) {
+                                                  const std::string& source, std::vector<std::string>* warnings) {
   XmlDocument document = XmlDocument::parse(bytes);
   if (!document || document.root().name() != "tileset") {
     logFailure("parseTileset", source, document ? "the root element is not <tileset>" : document.error());
     return std::nullopt;
   }
-  TmxReader reader(baseDir, Files::shared().contentScale());
-  TmxTileset tileset = reader.readTileset(document.root(), false);
-  if (!reader.error().empty()) {
-    logFailure("parseTileset", source, reader.error());
+  std::vector<std::string> found;
+  TmxReadState state(baseDir, Files::shared().contentScale(), &found);
+  TmxTileset tileset = TmxTilesetReader(state).read(document.root());
+  if (!state.ok()) {
+    logFailure("parseTileset", source, state.error());
     return std::nullopt;
   }
+  logWarnings("parseTileset", source, found);
+  if (warnings) *warnings = std::move(found);
   return tileset;
 }
 
-std::optional<TmxTileset> TmxParser::loadTileset(const std::string& path) {
+std::optional<TmxTileset> TmxParser::loadTileset(const std::string& path, std::vector<std::string>* warnings) {
   std::optional<std::string> text = Files::shared().readText(path);
   if (!text) return std::nullopt;
-  return parseTileset(*text, Files::directoryOf(path), path);
+  return parseTileset(*text, Files::directoryOf(path), path, warnings);
 }
 
 }  // namespace stage

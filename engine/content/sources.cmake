@@ -16,10 +16,17 @@ target_sources(stage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Sprites.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Textures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TmxInspector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxLayerDecoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TmxObjectReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxParser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TmxReadState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TmxTilesetReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XmlDocument.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Zstd.cpp
 )
+# zstd-compressed map layers.
+target_link_libraries(stage PUBLIC PkgConfig::ZSTD)
 # The inspector prints JSON.
 target_link_libraries(stage PUBLIC nlohmann_json::nlohmann_json)

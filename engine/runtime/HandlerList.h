@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/RefCounted.h"
@@ -61,7 +62,33 @@ class HandlerList {
   // Calls fn(entry) for each active entry in order until fn returns true.
   template <class Fn>
   void forEach(Fn fn) {
-    std::vector<std::shared_ptr<Entry>> snapshot = entries_;
+    walk(entries_, fn);
+  }
+
+  // As forEach, but entries of equal priority come by descending rank(handler)
+  // (any type with <); equal ranks keep their arrival order.
+  template <class Rank, class Fn>
+  void forEachRanked(Rank rank, Fn fn) {
+    using Key = decltype(rank(std::declval<Handler*>()));
+    std::vector<std::pair<Key, std::shared_ptr<Entry>>> ranked;
+    ranked.reserve(entries_.size());
+    for (const auto& entry : entries_) ranked.emplace_back(rank(entry->handler), entry);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+      if (a.second->priority != b.second->priority) return a.second->priority < b.second->priority;
+      return b.first < a.first;
+    });
+    std::vector<std::shared_ptr<Entry>> snapshot;
+    snapshot.reserve(ranked.size());
+    for (auto& [key, entry] : ranked) snapshot.push_back(std::move(entry));
+    walk(std::move(snapshot), fn);
+  }
+
+  size_t size() const { return entries_.size(); }
+
+ private:
+  // Takes a copy, so entries added or removed meanwhile do not disturb the walk.
+  template <class Fn>
+  static void walk(std::vector<std::shared_ptr<Entry>> snapshot, Fn& fn) {
     for (const auto& entry : snapshot) {
       if (!entry->active) continue;
       RefCounted* keep = entry->keepAlive;
@@ -72,9 +99,6 @@ class HandlerList {
     }
   }
 
-  size_t size() const { return entries_.size(); }
-
- private:
   auto locate(const Handler* handler) const {
     return std::find_if(entries_.begin(), entries_.end(), [handler](const auto& e) { return e->handler == handler; });
   }

@@ -3,11 +3,34 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace stage {
 namespace {
 
 TouchDispatcher* liveDispatcher = nullptr;
+
+// Where child is drawn among its parent's children and the parent itself:
+// negative behind the parent, positive in front, larger later.
+int drawStep(Node* parent, const Node* child) {
+  const std::vector<Node*>& siblings = parent->getChildren();
+  int index = static_cast<int>(std::find(siblings.begin(), siblings.end(), child) - siblings.begin());
+  return child->getZOrder() < 0 ? index - static_cast<int>(siblings.size()) : index + 1;
+}
+
+// A key that grows with drawing order for the nodes of the running scene: 1,
+// the draw steps from the scene down, then 0 for the node itself (so a node sorts
+// after the children it draws over and before those it draws under). Every
+// other handler gets {0} and keeps its arrival order.
+std::vector<int> drawRank(TouchHandler* handler) {
+  auto* node = dynamic_cast<Node*>(handler);
+  std::vector<int> steps{0};
+  for (; node && node->getParent(); node = node->getParent()) steps.push_back(drawStep(node->getParent(), node));
+  if (!node || node != Director::shared().getRunningScene()) return {0};
+  steps.push_back(1);
+  return {steps.rbegin(), steps.rend()};
+}
 
 }  // namespace
 
@@ -56,7 +79,7 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
     finish(id, location, true);
   }
   Touch* touch = startTouch(id, location);
-  handlers_.forEach([touch, id](Handlers::Entry& entry) {
+  handlers_.forEachRanked(drawRank, [touch, id](Handlers::Entry& entry) {
     if (!entry.handler->onTouchBegan(touch)) return false;
     // The handler may have been removed inside its own call.
     if (!entry.active) return false;
@@ -121,7 +144,7 @@ bool TouchDispatcher::dropClaim(Claims& claims, int id) {
 
 bool TouchDispatcher::dispatchWheel(Vec2 location, float dx, float dy) {
   bool consumed = false;
-  wheelHandlers_.forEach([&](auto& entry) {
+  wheelHandlers_.forEachRanked(drawRank, [&](auto& entry) {
     consumed = entry.handler->onWheel(location, dx, dy);
     return consumed;
   });

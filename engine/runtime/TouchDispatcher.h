@@ -1,6 +1,8 @@
 #pragma once
-// Hands touches from the host to targeted handlers, lower priority first (arrival
-// order among equal priorities), and mouse-wheel turns to wheel handlers.
+// Hands touches from the host to targeted handlers, lower priority first, and
+// mouse-wheel turns to wheel handlers. Among handlers of equal priority the one
+// drawn on top is offered a new touch (or a wheel turn) first; handlers that are
+// not nodes of the running scene follow in arrival order.
 //
 //   state                     event                 result
 //   id not down               began                 offered in priority order; each handler
@@ -15,8 +17,8 @@
 //                                                   touch it claimed
 //   handler added in a call   any                   it sees events from the next one on
 //   handler re-added          any                   new priority and swallowing; keeps its claims
-//   wheel turn                dispatchWheel         wheel handlers in priority order until one
-//                                                   returns true
+//   wheel turn                dispatchWheel         wheel handlers in priority (then drawing)
+//                                                   order until one returns true
 //
 // Single-threaded; hosts call it between logic steps.
 #include <map>

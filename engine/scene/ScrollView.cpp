@@ -21,6 +21,11 @@ constexpr float kEaseShare = 0.25f;
 constexpr float kSnap = 0.5f;
 // A finger held still this many steps before lifting leaves no speed.
 constexpr unsigned kStillSteps = 3;
+// The fling speed is the finger's over this many steps (0.1 s), so it does not
+// depend on how often the mouse reports.
+constexpr uint64_t kSpeedWindowSteps = 6;
+
+uint64_t stepNow() { return Director::shared().getTotalFrames(); }
 
 }  // namespace
 
@@ -102,6 +107,8 @@ bool ScrollView::onTouchBegan(Touch* touch) {
   dragging_ = true;
   velocity_ = {};
   target_.reset();
+  moves_.clear();
+  movesStartStep_ = stepNow();
   return true;
 }
 
@@ -113,9 +120,26 @@ void ScrollView::onTouchMoved(Touch* touch) {
     if (offset.x != inside.x) delta.x *= 0.5f;
     if (offset.y != inside.y) delta.y *= 0.5f;
   }
-  velocity_ = delta;
-  lastMoveStep_ = Director::shared().getTotalFrames();
+  forgetOldMoves();
+  moves_.push_back({stepNow(), delta});
   moveTo(bounce_ ? offset + delta : clamped(offset + delta));
+}
+
+void ScrollView::forgetOldMoves() {
+  const uint64_t now = stepNow();
+  while (!moves_.empty() && now - moves_.front().step >= kSpeedWindowSteps) {
+    movesStartStep_ = moves_.front().step;
+    moves_.pop_front();
+  }
+}
+
+Vec2 ScrollView::flingSpeed() {
+  forgetOldMoves();
+  if (moves_.empty() || stepNow() - moves_.back().step > kStillSteps) return {};
+  Vec2 moved;
+  for (const Move& move : moves_) moved = moved + move.delta;
+  const uint64_t steps = std::max<uint64_t>(1, moves_.back().step - movesStartStep_);
+  return moved * (1.0f / static_cast<float>(steps));
 }
 
 void ScrollView::onTouchEnded(Touch*) { endDrag(); }
@@ -125,7 +149,8 @@ void ScrollView::onTouchCancelled(Touch*) { endDrag(); }
 void ScrollView::endDrag() {
   if (!dragging_) return;
   dragging_ = false;
-  if (Director::shared().getTotalFrames() - lastMoveStep_ > kStillSteps) velocity_ = {};
+  velocity_ = flingSpeed();
+  moves_.clear();
   const Vec2 inside = clamped(getContentOffset());
   if (inside != getContentOffset()) {
     velocity_ = {};

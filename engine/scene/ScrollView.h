@@ -14,8 +14,10 @@
 //                                         clipping node cuts the view away)
 //   dragging     touch moves              content follows along the scrolling axes;
 //                                         beyond a limit it follows at half speed
-//   dragging     touch ends               gliding with the last speed, or bouncing
-//                                         when beyond a limit
+//   dragging     touch ends               gliding with the finger's speed over its last
+//                                         0.1 s of movement (none when it was held still),
+//                                         or bouncing when beyond a limit
+//   dragging     touch cancelled          as a touch that ends
 //   gliding      each step                speed decays; past a limit it decays fast
 //                                         and then the content bounces back
 //   bouncing     each step                eases back to the nearest limit
@@ -26,6 +28,7 @@
 //   any          scrolling disabled       touches are not taken, the wheel is ignored
 // Every change of the offset tells the listener.
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "engine/runtime/TouchHandler.h"
@@ -94,6 +97,10 @@ class ScrollView : public ClippingNode, public TouchHandler {
   bool containsWorldPoint(Vec2 world) const;
   bool shownOnStage() const;
   void moveTo(Vec2 offset);
+  // Drops the moves older than the speed window; the newest of them marks where the window's moves started.
+  void forgetOldMoves();
+  // Points per step over the speed window, or zero when the finger was held still.
+  Vec2 flingSpeed();
   void endDrag();
   void glide();
   void ease();
@@ -105,7 +112,14 @@ class ScrollView : public ClippingNode, public TouchHandler {
   bool bounce_ = true;
   bool dragging_ = false;
   int wheelPriority_ = 0;
-  uint64_t lastMoveStep_ = 0;
+  struct Move {
+    uint64_t step;
+    Vec2 delta;
+  };
+  // The moves of the current drag inside the speed window, oldest first, and the
+  // step the first of them started from (the press or the last move before the window).
+  std::deque<Move> moves_;
+  uint64_t movesStartStep_ = 0;
   Vec2 velocity_;
   std::optional<Vec2> target_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A node that shows an orthogonal Tiled map: one TileMapLayer child per tile
-// layer (z-order = the layer's place in the file), content size = the map's size
+// layer and one node of sprites per image layer (z-order = the layer's place
+// among every layer of the file), content size = the map's size
 // in points, and the map's object groups and properties as the parser read them
 // (TmxObjectGroup: objects with x, y, width, height, name, type and their
 // properties as strings, y measured up from the map's bottom edge). Maps come
@@ -32,6 +33,8 @@ class TileMap : public Node {
   TileMapLayer* getLayer(const std::string& name);
   // The layer children in drawing order (nodes added into the map are left out).
   std::vector<TileMapLayer*> getLayers();
+  // The node showing the image layer of that name, or null.
+  Node* getImageLayer(const std::string& name);
   // The object group of that name, or null; valid while the map node lives.
   const TmxObjectGroup* getObjectGroup(const std::string& name) const { return map_->objectGroupNamed(name); }
   const std::vector<TmxObjectGroup>& getObjectGroups() const { return map_->objectGroups; }
@@ -45,6 +48,7 @@ class TileMap : public Node {
 
  private:
   explicit TileMap(std::shared_ptr<const TmxMap> map);
+  void addImageLayer(const TmxImageLayer& layer);
 
   std::shared_ptr<const TmxMap> map_;
 };

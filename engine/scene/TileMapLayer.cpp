@@ -1,7 +1,9 @@
 #include "engine/scene/TileMapLayer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/content/Textures.h"
@@ -25,6 +27,21 @@ int columnsOf(const TmxTileset& tileset, const Texture& texture) {
   return step > 0 && columns >= 1 && columns < 65536 ? static_cast<int>(columns) : 1;
 }
 
+int animationLength(const TmxTile& tile) {
+  int64_t total = 0;
+  for (const TmxFrame& frame : tile.animation) total += frame.durationMs;
+  return static_cast<int>(std::min<int64_t>(total, INT32_MAX));
+}
+
+// The frame of an animation that shows at timeMs into its loop.
+int frameTileAt(const TmxTile& tile, int timeMs) {
+  for (const TmxFrame& frame : tile.animation) {
+    if (timeMs < frame.durationMs) return frame.tileId;
+    timeMs -= frame.durationMs;
+  }
+  return tile.animation.back().tileId;
+}
+
 }  // namespace
 
 TileMapLayer* TileMapLayer::create(std::shared_ptr<const TmxMap> map, size_t index) {
@@ -40,8 +57,11 @@ TileMapLayer::TileMapLayer(std::shared_ptr<const TmxMap> map, size_t index)
   setContentSize(map_->sizeInPoints());
   setPosition(layer_->offset);
   setVisible(layer_->visible);
-  setOpacity(static_cast<uint8_t>(std::clamp(layer_->opacity, 0.0f, 1.0f) * 255 + 0.5f));
+  setColor(Color(layer_->tint.r, layer_->tint.g, layer_->tint.b));
+  float opacity = std::clamp(layer_->opacity, 0.0f, 1.0f) * (layer_->tint.a / 255.0f);
+  setOpacity(static_cast<uint8_t>(opacity * 255 + 0.5f));
   buildQuads();
+  if (!animated_.empty()) scheduleUpdate();
 }
 
 std::string TileMapLayer::getProperty(const std::string& name) const {
@@ -49,7 +69,11 @@ std::string TileMapLayer::getProperty(const std::string& name) const {
   return it == layer_->properties.end() ? std::string() : it->second;
 }
 
-Texture* TileMapLayer::getTexture() const { return textures_.empty() ? nullptr : textures_.front().get(); }
+Texture* TileMapLayer::getTexture() const {
+  for (const Ref<Texture>& texture : textures_)
+    if (texture) return texture.get();
+  return nullptr;
+}
 
 void TileMapLayer::buildQuads() {
   quads_.reserve(layer_->gids.size());
@@ -59,47 +83,90 @@ void TileMapLayer::buildQuads() {
       if (raw & TmxLayer::kGidMask) addQuad(column, row, raw);
     }
   }
-  // Group by texture so each tileset is one run of quads (one batch).
-  std::stable_sort(quads_.begin(), quads_.end(), [](const TileQuad& a, const TileQuad& b) { return a.texture < b.texture; });
+  // Group by texture so each tileset is one run of quads (one batch); the
+  // animated tiles keep pointing at their quads.
+  std::vector<size_t> order(quads_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) { return quads_[a].texture < quads_[b].texture; });
+  std::vector<size_t> placeOf(order.size());
+  std::vector<TileQuad> sorted;
+  sorted.reserve(quads_.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    placeOf[order[i]] = i;
+    sorted.push_back(quads_[order[i]]);
+  }
+  quads_ = std::move(sorted);
+  for (AnimatedQuad& animated : animated_) animated.quad = placeOf[animated.quad];
 }
 
-int TileMapLayer::textureIndex(const TmxTileset& tileset) {
-  for (size_t i = 0; i < tilesets_.size(); ++i) {
-    if (tilesets_[i] == &tileset) return textures_[i] ? static_cast<int>(i) : -1;
+int TileMapLayer::textureIndex(const std::string& path, const std::optional<Color>& transparent) {
+  for (size_t i = 0; i < texturePaths_.size(); ++i) {
+    if (texturePaths_[i] == path) return textures_[i] ? static_cast<int>(i) : -1;
   }
-  tilesets_.push_back(&tileset);
-  textures_.emplace_back(tileset.imagePath.empty() ? nullptr : Textures::shared().addImage(tileset.imagePath));
+  texturePaths_.push_back(path);
+  Textures& cache = Textures::shared();
+  textures_.emplace_back(path.empty() ? nullptr : transparent ? cache.addKeyedImage(path, *transparent) : cache.addImage(path));
   return textures_.back() ? static_cast<int>(textures_.size() - 1) : -1;
+}
+
+bool TileMapLayer::showTile(TileQuad& quad, const TmxTileset& tileset, int id, uint32_t flags) {
+  const TmxTile* own = tileset.isCollection() ? tileset.tile(id) : nullptr;
+  int texture = own ? textureIndex(own->imagePath, tileset.transparentColor)
+                    : textureIndex(tileset.imagePath, tileset.transparentColor);
+  if (texture < 0) return false;
+  const Texture& image = *textures_[texture];
+  Size imageSize = image.getContentSize();
+  Rect source;
+  if (own) {
+    source = Rect(own->imageOrigin, own->imageRegion.isEmpty() ? imageSize : own->imageRegion);
+  } else {
+    int columns = columnsOf(tileset, image);
+    Size tile = tileset.tileSize;
+    source = Rect(tileset.margin + (id % columns) * (tile.width + tileset.spacing),
+                  tileset.margin + (id / columns) * (tile.height + tileset.spacing), tile.width, tile.height);
+  }
+  quad.texture = static_cast<uint32_t>(texture);
+  quad.rect.size = source.size;
+  // Tiled flips diagonally first, then horizontally and vertically; walking back
+  // from a drawn corner to the source texel undoes them in the opposite order.
+  for (int corner = 0; corner < 4; ++corner) {
+    float s = (flags & TmxLayer::kFlipHorizontal) ? 1 - kCornerS[corner] : kCornerS[corner];
+    float t = (flags & TmxLayer::kFlipVertical) ? 1 - kCornerT[corner] : kCornerT[corner];
+    if (flags & TmxLayer::kFlipDiagonal) std::swap(s, t);
+    quad.u[corner] = (source.origin.x + s * source.size.width) / imageSize.width;
+    quad.v[corner] = (source.origin.y + t * source.size.height) / imageSize.height;
+  }
+  return true;
 }
 
 bool TileMapLayer::addQuad(int column, int row, uint32_t raw) {
   const TmxTileset* tileset = map_->tilesetForGid(raw);
-  int texture = tileset ? textureIndex(*tileset) : -1;
-  if (texture < 0) return false;
-  const Texture& image = *textures_[texture];
+  if (!tileset) return false;
   int id = static_cast<int>((raw & TmxLayer::kGidMask) - tileset->firstGid);
-  int columns = columnsOf(*tileset, image);
-  Size tile = tileset->tileSize;
-  Size imageSize = image.getContentSize();
-  float left = tileset->margin + (id % columns) * (tile.width + tileset->spacing);
-  float top = tileset->margin + (id / columns) * (tile.height + tileset->spacing);
-
   TileQuad quad;
-  quad.texture = static_cast<uint32_t>(texture);
-  // A tile sits on the bottom-left corner of its cell, whatever its size.
-  Vec2 cell(column * map_->tileSize.width, (layer_->height - 1 - row) * map_->tileSize.height);
-  quad.rect = Rect(cell + tileset->tileOffset, tile);
-  // Tiled flips diagonally first, then horizontally and vertically; walking back
-  // from a drawn corner to the source texel undoes them in the opposite order.
-  for (int corner = 0; corner < 4; ++corner) {
-    float s = (raw & TmxLayer::kFlipHorizontal) ? 1 - kCornerS[corner] : kCornerS[corner];
-    float t = (raw & TmxLayer::kFlipVertical) ? 1 - kCornerT[corner] : kCornerT[corner];
-    if (raw & TmxLayer::kFlipDiagonal) std::swap(s, t);
-    quad.u[corner] = (left + s * tile.width) / imageSize.width;
-    quad.v[corner] = (top + t * tile.height) / imageSize.height;
+  if (!showTile(quad, *tileset, id, raw)) return false;
+  // A tile sits on the bottom-left corner of its cell, whatever its size; rows
+  // count down from the map's top edge (an infinite map's layer may start anywhere).
+  Vec2 cell((layer_->x + column) * map_->tileSize.width, (map_->height - 1 - layer_->y - row) * map_->tileSize.height);
+  quad.rect.origin = cell + tileset->tileOffset;
+  const TmxTile* tile = tileset->tile(id);
+  if (tile && !tile->animation.empty()) {
+    int total = animationLength(*tile);
+    if (total > 0) animated_.push_back({quads_.size(), tileset, tile, raw, total});
   }
   quads_.push_back(quad);
   return true;
+}
+
+void TileMapLayer::update(float dt) {
+  clockMs_ += dt * 1000.0;
+  for (const AnimatedQuad& animated : animated_) {
+    int timeMs = static_cast<int>(std::fmod(clockMs_, animated.totalMs));
+    TileQuad& quad = quads_[animated.quad];
+    Vec2 origin = quad.rect.origin;
+    showTile(quad, *animated.tileset, frameTileAt(*animated.tile, timeMs), animated.flags);
+    quad.rect.origin = origin;
+  }
 }
 
 void TileMapLayer::draw(RenderQueue& queue, const Affine& transform) {

@@ -3,9 +3,13 @@
 // the geometry (tile rectangles in layer space, texture coordinates with the
 // flip flags applied) is built once when the layer is made, sorted by tileset,
 // so a layer costs one batch per tileset it uses (one, in practice). Tiles that
-// fall outside the window are skipped while drawing.
+// fall outside the window are skipped while drawing. Tiles of a collection of
+// images draw their own image; animated tiles (a tileset tile's frames) change
+// their texture coordinates as the layer's clock runs, all in step, as Tiled
+// plays them. The layer is tinted and faded by its (composed) tint and opacity.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +40,12 @@ class TileMapLayer : public Node {
   // Tiles the layer draws (empty cells and tiles without a texture are left out).
   size_t getTileCount() const { return quads_.size(); }
 
+  // Tiles whose picture changes over time.
+  size_t getAnimatedTileCount() const { return animated_.size(); }
+
   void draw(RenderQueue& queue, const Affine& transform) override;
+  // Moves the animated tiles on by dt seconds.
+  void update(float dt) override;
   const char* className() const override { return "TileMapLayer"; }
 
  private:
@@ -48,17 +57,30 @@ class TileMapLayer : public Node {
     uint32_t texture;
   };
 
+  // A tile whose picture follows its tileset tile's animation.
+  struct AnimatedQuad {
+    size_t quad;
+    const TmxTileset* tileset;
+    const TmxTile* tile;
+    uint32_t flags;
+    int totalMs;
+  };
+
   TileMapLayer(std::shared_ptr<const TmxMap> map, size_t index);
   void buildQuads();
   bool addQuad(int column, int row, uint32_t raw);
-  // Index into textures_ of the tileset's texture, loaded on first use; -1 without one.
-  int textureIndex(const TmxTileset& tileset);
+  // Points the quad at the tileset's tile id (texture and coordinates, flips applied).
+  bool showTile(TileQuad& quad, const TmxTileset& tileset, int id, uint32_t flags);
+  // Index into textures_ of an image, loaded on first use; -1 when it does not load.
+  int textureIndex(const std::string& path, const std::optional<Color>& transparent);
 
   std::shared_ptr<const TmxMap> map_;
   const TmxLayer* layer_;
   std::vector<TileQuad> quads_;
-  std::vector<const TmxTileset*> tilesets_;
+  std::vector<std::string> texturePaths_;
   std::vector<Ref<Texture>> textures_;
+  std::vector<AnimatedQuad> animated_;
+  double clockMs_ = 0;
 };
 
 }  // namespace stage

@@ -1,12 +1,12 @@
 #include "game/shell/BasUiNode.h"
 
-#include "game/ui/BasWidget.h"
+#include "game/shell/UiRootWidget.h"
 #include "game/world/Utilities.h"
 
 BasUiNode::BasUiNode() {
   stage::Size size(0, 0);
   getSmartAdaptInfo(uiScale, uiOrigin, size);
-  rootWidget = new uilib::BasWidget();
+  rootWidget = new UiRootWidget(uiScale);
   rootWidget->setWidth(size.width);
   rootWidget->setHeight(size.height);
   rootWidget->setContentSize(size);
@@ -20,9 +20,6 @@ BasUiNode::~BasUiNode() {
   rootWidget->removeFromParent(true);
 }
 
-void BasUiNode::layBasUi() {
-  rootWidget->layout(true);
-  rootWidget->setScale(uiScale);
-}
+void BasUiNode::layBasUi() { rootWidget->layout(true); }
 
 stage::Size BasUiNode::basUiSize() { return {rootWidget->getWidth(), rootWidget->getHeight()}; }

@@ -19,7 +19,8 @@ class BasUiNode : public stage::Layer {
   ~BasUiNode() override;
   const char* className() const override { return "BasUiNode"; }
 
-  // Lays the root widget's tree out, then scales it to the window.
+  // Lays the root widget's tree out; the root keeps the UI scale through this
+  // and every later layout of it.
   virtual void layBasUi();
   // The root widget's design size (1280 x the window's ratio).
   virtual stage::Size basUiSize();

@@ -48,6 +48,8 @@ void FSizeScrollWidget::listenerMoveEvent(stage::Touch* touch) { delegate->liste
 
 bool FSizeScrollWidget::listenerReleaseEvent(stage::Touch* touch) { return delegate->listenerReleaseEvent(touch); }
 
+void FSizeScrollWidget::listenerCancelEvent(stage::Touch* touch) { delegate->listenerCancelEvent(touch); }
+
 void FSizeScrollWidget::delAllChild() { items->delAllChild(); }
 
 }  // namespace uilib

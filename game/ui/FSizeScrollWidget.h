@@ -28,6 +28,7 @@ class FSizeScrollWidget : public BasScrollArea {
   void listenerPressEvent(stage::Touch* touch) override;
   void listenerMoveEvent(stage::Touch* touch) override;
   bool listenerReleaseEvent(stage::Touch* touch) override;
+  void listenerCancelEvent(stage::Touch* touch) override;
   // Empties the list (the area itself keeps its parts).
   void delAllChild() override;
 

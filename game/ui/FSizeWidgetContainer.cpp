@@ -51,6 +51,10 @@ bool FSizeWidgetContainer::listenerReleaseEvent(stage::Touch* touch) {
   return listener && listener->listenerReleaseEvent(touch);
 }
 
+void FSizeWidgetContainer::listenerCancelEvent(stage::Touch* touch) {
+  if (TouchNode* listener = moveListener.get()) listener->listenerCancelEvent(touch);
+}
+
 void FSizeWidgetContainer::removeSpacers() {
   for (auto& [childName, child] : std::map<std::string, TouchNode*>(getChildMap())) {
     if (dynamic_cast<NullFrame*>(child)) delChild(child, true);

@@ -34,6 +34,7 @@ class FSizeWidgetContainer : public BasWidget {
   void listenerPressEvent(stage::Touch* touch) override;
   void listenerMoveEvent(stage::Touch* touch) override;
   bool listenerReleaseEvent(stage::Touch* touch) override;
+  void listenerCancelEvent(stage::Touch* touch) override;
   // Hangs the items and sizes the container.
   virtual void exec() = 0;
 

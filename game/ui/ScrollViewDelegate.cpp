@@ -47,7 +47,8 @@ void ScrollViewDelegate::place(stage::Node* node, const stage::Size& C, bool ver
   } else {
     scrollView->setDirection(stage::ScrollView::Direction::Horizontal);
     if (C.width > V.width) inner = C;
-    offset = {0, (V.height - C.height) / 2};
+    // The container hangs from the inner area's top; this shift centres it across the view.
+    offset = {0, (V.height + C.height) / 2 - inner.height};
   }
   scrollView->setInnerSize(inner);
   if (node->getParent() != scrollView->getContentNode()) {
@@ -56,7 +57,12 @@ void ScrollViewDelegate::place(stage::Node* node, const stage::Size& C, bool ver
   }
   node->setAnchorPoint({0, 1});
   node->setPosition(vertical ? (V.width - C.width) / 2 : 0, inner.height);
-  if (!keepOffset) scrollView->setContentOffset(offset);
+  if (!keepOffset) {
+    scrollView->setContentOffset(offset);
+  } else if (!vertical && scrollView->getContentOffset().y != offset.y) {
+    // Across a row the offset only centres it, so it follows a new content size.
+    scrollView->setContentOffset({scrollView->getContentOffset().x, offset.y});
+  }
 }
 
 void ScrollViewDelegate::setTouchPriorityFinished() {
@@ -103,6 +109,11 @@ void ScrollViewDelegate::listenerMoveEvent(stage::Touch* touch) {
 bool ScrollViewDelegate::listenerReleaseEvent(stage::Touch* touch) {
   touchReleaseEvent(touch);
   return dragged;
+}
+
+void ScrollViewDelegate::listenerCancelEvent(stage::Touch* touch) {
+  dragged = false;
+  if (scrollView) scrollView->onTouchCancelled(touch);
 }
 
 }  // namespace uilib

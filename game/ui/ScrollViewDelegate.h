@@ -46,6 +46,8 @@ class ScrollViewDelegate : public NullFrame {
   void listenerMoveEvent(stage::Touch* touch) override;
   // True (the item's release is consumed) when the gesture was a drag.
   bool listenerReleaseEvent(stage::Touch* touch) override;
+  // The scroll view lets go of the touch (and bounces back when pulled beyond a limit).
+  void listenerCancelEvent(stage::Touch* touch) override;
 
  private:
   bool scrolls() const { return scrollView && userCanScroll; }

@@ -615,6 +615,7 @@ void TouchNode::onTouchEnded(stage::Touch* touch) {
 void TouchNode::onTouchCancelled(stage::Touch* touch) {
   if (!pressed) return;
   pressed = false;
+  if (forwardToParent && parentNode) parentNode->listenerCancelEvent(touch);
   if (!touchInside) return;
   touchInside = false;
   touchMoveOutEvent(touch);
@@ -625,6 +626,8 @@ void TouchNode::listenerPressEvent(stage::Touch*) {}
 void TouchNode::listenerMoveEvent(stage::Touch*) {}
 
 bool TouchNode::listenerReleaseEvent(stage::Touch*) { return false; }
+
+void TouchNode::listenerCancelEvent(stage::Touch*) {}
 
 void TouchNode::touchPressEvent(stage::Touch*) {}
 

@@ -30,9 +30,10 @@
 //                                            call-back wherever the touch ended (widgets decide
 //                                            on touchInside); a forwarding child's parent may
 //                                            consume the release first
-//   pressed      cancelled                   no release; touchMoveOutEvent if it was inside
-// A node with forwardToParent also reports press, move and release to its
-// parent's listener operations (scroll containers use this for their items).
+//   pressed      cancelled                   no release; a forwarding child's parent hears
+//                                            of the cancel; touchMoveOutEvent if it was inside
+// A node with forwardToParent also reports press, move, release and cancel to
+// its parent's listener operations (scroll containers use this for their items).
 #include <map>
 #include <string>
 #include <vector>
@@ -192,6 +193,8 @@ class TouchNode : public stage::Node, public stage::TouchHandler, public BasAnch
   virtual void listenerPressEvent(stage::Touch* touch);
   virtual void listenerMoveEvent(stage::Touch* touch);
   virtual bool listenerReleaseEvent(stage::Touch* touch);
+  // The forwarded touch was taken away: no release follows.
+  virtual void listenerCancelEvent(stage::Touch* touch);
   virtual void touchPressEvent(stage::Touch* touch);
   virtual void touchMoveInEvent(stage::Touch* touch);
   virtual void touchMoveOutEvent(stage::Touch* touch);

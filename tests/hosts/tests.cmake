@@ -6,6 +6,7 @@ quenz_add_test(hosts_tests
   ${CMAKE_CURRENT_LIST_DIR}/HostInputTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostOptionsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InspectRunTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InstallLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputScriptTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TreeDumpTest.cpp

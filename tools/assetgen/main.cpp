@@ -2,6 +2,7 @@
 //   quenz-assetgen OUTDIR                           write the whole tree into OUTDIR
 //   quenz-assetgen --check DIR [--parts a,b]        check DIR (parts: data, art, audio; all by default)
 //   quenz-assetgen --contact-sheet FILE [DIR]       one review picture of DIR (the build's tree by default)
+//   quenz-assetgen --icons DIR NAME                 the program's icon in the hicolor sizes under DIR
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "tools/assetgen/check/AssetChecker.h"
+#include "tools/assetgen/art/AppIcon.h"
 #include "tools/assetgen/art/ArtGenerator.h"
 #include "tools/assetgen/art/ContactSheet.h"
 #include "tools/assetgen/audio/AudioGenerator.h"
@@ -21,7 +23,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: quenz-assetgen OUTDIR\n"
                "       quenz-assetgen --check DIR [--parts data,art,audio]\n"
-               "       quenz-assetgen --contact-sheet FILE [DIR]\n");
+               "       quenz-assetgen --contact-sheet FILE [DIR]\n"
+               "       quenz-assetgen --icons DIR NAME\n");
   return 2;
 }
 
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--contact-sheet") == 0) {
     return assetgen::writeContactSheet(argc == 4 ? argv[3] : QUENZ_ASSET_ROOT, argv[2]) ? 0 : 1;
   }
+  if (argc == 4 && std::strcmp(argv[1], "--icons") == 0) return assetgen::writeAppIcons(argv[2], argv[3]) ? 0 : 1;
   if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return check(argv[2], assetgen::AssetChecker::allParts());
   if (argc == 5 && std::strcmp(argv[1], "--check") == 0 && std::strcmp(argv[3], "--parts") == 0) {
     return check(argv[2], parseParts(argv[4]));

@@ -3,6 +3,7 @@
 #include "engine/content/Files.h"
 #include "engine/content/Textures.h"
 #include "engine/content/TmxCache.h"
+#include "engine/content/TmxParser.h"
 #include "engine/core/RefCounted.h"
 #include "engine/platform/RenderQueue.h"
 #include "engine/platform/Renderer.h"
@@ -120,4 +121,45 @@ TEST_F(TileMapTest, ContentScaleTwoGivesPointSizes) {
   EXPECT_EQ(v[1].x - v[0].x, 16);
   EXPECT_EQ(v[2].y - v[0].y, 16);
   EXPECT_EQ(uvs(queue, 0)[3], std::make_pair(0.5f, 0.0f));
+}
+
+TEST_F(TileMapTest, AnimatedTilesStepThroughTheirFramesInStep) {
+  TileMap* map = TileMap::create("maps/features.tmx");
+  ASSERT_TRUE(map);
+  TileMapLayer* layer = map->getLayer("inner-tiles");
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->getAnimatedTileCount(), 1u);
+  // The animated tile (gid 1) is the first quad: tile 0 for 100 ms, then tile 1 for 200 ms.
+  auto firstU = [&] { return uvs(drawn(layer), 0)[0].first; };
+  EXPECT_EQ(firstU(), 0);
+  layer->update(0.15f);
+  EXPECT_EQ(firstU(), 0.5f);
+  layer->update(0.1f);
+  EXPECT_EQ(firstU(), 0.5f);
+  layer->update(0.1f);  // 350 ms: the loop has started again
+  EXPECT_EQ(firstU(), 0);
+}
+
+TEST_F(TileMapTest, KeyColourTintCollectionsAndImageLayersDrawAsTiledDraws) {
+  const char* text =
+      "<map width='4' height='3' tilewidth='32' tileheight='32'>"
+      "<tileset firstgid='1' name='k' tilewidth='32' tileheight='32'><image source='tiles.png' trans='0000ff'/></tileset>"
+      "<tileset firstgid='5' name='p' tilewidth='32' tileheight='32'>"
+      "<tile id='0' x='32' y='0' width='32' height='32'><image source='../images/quad.png'/></tile></tileset>"
+      "<layer name='a' width='4' height='3'><data encoding='csv'>3,1,5,0,0,0,0,0,0,0,0,0</data></layer>"
+      "<layer name='b' width='4' height='3' tintcolor='#ff0000'><data encoding='csv'>0,0,0,0,0,0,0,0,4,0,0,0</data></layer>"
+      "<imagelayer name='i' offsetx='96' offsety='64'><image source='tiles.png'/></imagelayer></map>";
+  TileMap* map = TileMap::createWithMap(TmxParser::parse(text, contenttest::fixtures() + "maps/"));
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(map->getImageLayer("i"));
+  renderer_->clear(Color::black());
+  renderer_->render(drawn(map));
+  Image pixels = renderer_->readPixels();
+  auto near = [](Color c, Color e) { return std::abs(c.r - e.r) < 4 && std::abs(c.g - e.g) < 4 && std::abs(c.b - e.b) < 4; };
+  EXPECT_TRUE(near(pixels.at(16, 16), Color(0, 0, 0)));      // blue is the key colour
+  EXPECT_TRUE(near(pixels.at(48, 16), Color(255, 0, 0)));
+  EXPECT_TRUE(near(pixels.at(80, 16), Color(0, 255, 0)));    // the tile's part of its own image
+  EXPECT_TRUE(near(pixels.at(16, 80), Color(255, 0, 0)));    // white, tinted red
+  EXPECT_TRUE(near(pixels.at(100, 70), Color(255, 0, 0)));   // the image layer's top-left corner
+  EXPECT_TRUE(near(pixels.at(100, 40), Color(0, 0, 0)));
 }

@@ -225,3 +225,40 @@ TEST(TouchDispatcher, LayersChangePriorityAndSwallowingWhileOnStage) {
   front->setTouchPriority(10);
   EXPECT_EQ(tap(), (Calls{"back"}));
 }
+
+// Pop-ups of one priority stacked over each other: the one drawn on top must be
+// asked first, whatever order they registered in.
+TEST(TouchDispatcher, EqualPrioritiesAreOfferedFromTheTopOfTheDrawingDown) {
+  struct Passer : Layer {
+    Calls* log = nullptr;
+    bool onTouchBegan(Touch*) override {
+      log->push_back(getName());
+      return false;
+    }
+  };
+  Calls log;
+  Scene* scene = Scene::create();
+  Director::shared().runWithScene(scene);
+  auto make = [&](const char* name, Node* parent, int z) {
+    auto* layer = new Passer;
+    layer->releaseLater();
+    layer->log = &log;
+    layer->setName(name);
+    layer->setTouchEnabled(true);
+    parent->addChild(layer, z);
+    return layer;
+  };
+  Passer* bottom = make("bottom", scene, 0);
+  Passer* top = make("top", scene, 0);
+  make("behindTop", top, -1);
+  make("overBottom", bottom, 5);
+  auto offers = [&] {
+    log.clear();
+    TouchDispatcher::shared().touchBegan(1, {});
+    TouchDispatcher::shared().touchEnded(1, {});
+    return log;
+  };
+  EXPECT_EQ(offers(), (Calls{"top", "behindTop", "overBottom", "bottom"}));
+  bottom->setZOrder(1);
+  EXPECT_EQ(offers(), (Calls{"overBottom", "bottom", "top", "behindTop"}));
+}

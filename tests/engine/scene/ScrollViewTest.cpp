@@ -99,6 +99,38 @@ TEST_F(ScrollViewTest, FingerHeldStillBeforeLiftingLeavesNoGlide) {
   EXPECT_FLOAT_EQ(offsetY(), lifted);
 }
 
+// One finger motion, 60 points up in 0.1 s, as mice of different report rates
+// give it: the fling after lifting must carry the content as far every time.
+TEST_F(ScrollViewTest, AFlingGoesAsFarWhateverTheMouseReportRate) {
+  struct Case {
+    int movesPerStep, stepsPerMove;
+  };
+  const Case cases[] = {{1, 1}, {4, 1}, {1, 2}};
+  float reference = 0;
+  for (const Case& c : cases) {
+    view->setInnerSize({200, 4000});
+    view->setContentOffset({0, -3900});
+    stage::Touch touch(1, {150, 150});
+    ASSERT_TRUE(view->onTouchBegan(&touch));
+    const float perMove = 10.0f * c.stepsPerMove / c.movesPerStep;
+    for (int s = 1; s <= 6; ++s) {
+      step(1);
+      if (s % c.stepsPerMove != 0) continue;
+      for (int m = 0; m < c.movesPerStep; ++m) {
+        touch.moveTo(touch.getLocation() + stage::Vec2(0, perMove));
+        view->onTouchMoved(&touch);
+      }
+    }
+    view->onTouchEnded(&touch);
+    const float lifted = offsetY();
+    step(300);
+    const float glide = offsetY() - lifted;
+    if (reference == 0) reference = glide;
+    EXPECT_GT(glide, 100) << c.movesPerStep << " moves every " << c.stepsPerMove << " steps";
+    EXPECT_NEAR(glide, reference, reference * 0.05f) << c.movesPerStep << " moves every " << c.stepsPerMove << " steps";
+  }
+}
+
 TEST_F(ScrollViewTest, WithoutBounceTheContentStopsAtTheLimit) {
   view->setBounceEnabled(false);
   drag({150, 150}, {{0, -80}});

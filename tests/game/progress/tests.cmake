@@ -1,1 +1,3 @@
-quenz_add_test(game_progress_tests ${CMAKE_CURRENT_LIST_DIR}/GateMgrTest.cpp ${CMAKE_CURRENT_LIST_DIR}/GameDataMgrTest.cpp LIBS quenz_game)
+quenz_add_test(game_progress_tests ${CMAKE_CURRENT_LIST_DIR}/GateMgrTest.cpp ${CMAKE_CURRENT_LIST_DIR}/GameDataMgrTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropsMgrTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopPageTest.cpp LIBS quenz_game)

@@ -200,6 +200,40 @@ TEST_F(ScrollAreaTest, ListOfItemsShowsItsFirstItemsAndDragsWithoutClicking) {
   EXPECT_EQ(size, stage::Size(1, 1));
 }
 
+// The program goes to the background with a finger on a row, pulling the list
+// beyond its top: the list must let go and bounce back at once.
+TEST_F(ScrollAreaTest, ATouchCancelledOnAnItemLetsTheListBounceBack) {
+  stage::Ref<Clicks> clicks = stage::Ref<Clicks>::adopt(new Clicks);
+  uilib::VerScrollWidget* list = buildList(clicks.get());
+  stage::ScrollView* view = list->getScrollView();
+  const float top = view->getContentOffset().y;
+  const stage::Vec2 at = list->getFixedSizeWidget(0)->convertToWorldSpace({140, 40});
+  press(at);
+  move(at - stage::Vec2(30, 60));
+  ASSERT_LT(view->getContentOffset().y, top);
+  stage::TouchDispatcher::shared().cancelAllTouches();
+  EXPECT_FALSE(view->isDragging());
+  step(60);
+  EXPECT_FLOAT_EQ(view->getContentOffset().y, top);
+  EXPECT_EQ(clicks->count, 0);
+}
+
+// A row in the 300 x 200 area (x 490..790, y 260..460) sits at the view's left
+// and centred across it, whether it is narrower or wider than the view, and
+// when the same row changes between the two.
+TEST_F(ScrollAreaTest, ARowIsCentredAcrossTheViewWhateverItsWidth) {
+  const stage::Size sizes[] = {{100, 80}, {600, 80}, {100, 80}};
+  build();
+  stage::Node* row = stage::Node::create();
+  for (const stage::Size& size : sizes) {
+    row->setContentSize(size);
+    area->setContainer(row, size, false);
+    const stage::Rect box = row->worldBoundingBox();
+    EXPECT_NEAR(box.midY(), 360, 0.01f) << size.width;
+    EXPECT_NEAR(box.minX(), 490, 0.01f) << size.width;
+  }
+}
+
 TEST_F(ScrollAreaTest, ItemsClippedAwayByTheViewTakeNoTouches) {
   // Six 280 x 80 rows, 5 apart below a lead margin of 5, in a 200 high view:
   // row 0 and row 1 show whole, row 2 shows its top 25 points, row 3 is below

@@ -190,6 +190,23 @@ TEST_F(NestedTouchTest, ABlockingNodeTakesTouchesAnywhereAndPressesOnlyWhenTouch
   EXPECT_EQ(tapAndTakeSenders({200, 150}), Senders{"modal"});
 }
 
+// Two dialogs of one priority over each other: the later one is drawn on top
+// and takes the touch, though the name of the one below sorts first.
+TEST_F(NestedTouchTest, OfTwoBlockingSiblingsTheOneDrawnOnTopTakesTheTouch) {
+  EventWidget* dialogs[2];
+  const char* names[] = {"n105", "n95"};
+  for (int i = 0; i < 2; ++i) {
+    dialogs[i] = add(root, names[i]);
+    dialogs[i]->setFill("parent");
+    dialogs[i]->touchPriority = -500;
+    dialogs[i]->setBlockEvent(true);
+  }
+  root->layout(true);
+  EXPECT_EQ(tapAndTakeSenders({10, 10}), Senders{"n95"});
+  dialogs[0]->setZOrder(2);
+  EXPECT_EQ(tapAndTakeSenders({10, 10}), Senders{"n105"});
+}
+
 TEST_F(NestedTouchTest, NodesOffStageTakeNoTouchesAndRejoinWhenTheyComeBack) {
   root->retain();
   root->removeFromParent(true);

@@ -1,5 +1,6 @@
 # quenz-assetgen: the art part, a library so the tests can drive it too.
 add_library(quenz-assetgen-art STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/AppIcon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArtBook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArtGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
