@@ -70,6 +70,7 @@ int DesktopHost::run() {
   HostInput input(app);
   app.applicationDidFinishLaunching();
   loop(input);
+  director().shutdown();  // while the window, the renderer and the log file are still there
   return 0;
 }
 

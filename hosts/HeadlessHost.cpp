@@ -75,7 +75,9 @@ int HeadlessHost::run() {
   while (frame < options_.frames && !director().isEnded()) runFrame(++frame, input);
   writeAudioRecording();
   printSummary(frame);
-  return options_.strict && stage::Log::errorCount() > 0 ? 3 : 0;
+  int exitCode = options_.strict && stage::Log::errorCount() > 0 ? 3 : 0;
+  director().shutdown();
+  return exitCode;
 }
 
 void HeadlessHost::runFrame(int frame, HostInput& input) {

@@ -61,8 +61,9 @@ ActionRunner::ActionRunner() : impl_(std::make_unique<Impl>()) {}
 ActionRunner::~ActionRunner() { clear(); }
 
 ActionRunner& ActionRunner::shared() {
-  static ActionRunner runner;
-  return runner;
+  // Never destroyed: a node freed late at exit still unregisters here.
+  static ActionRunner* runner = new ActionRunner();
+  return *runner;
 }
 
 // ---- Adding

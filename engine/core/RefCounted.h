@@ -36,7 +36,8 @@ class RefCounted {
   mutable std::shared_ptr<bool> alive_;
 };
 
-// Carries out the deferred releases queued by releaseLater().
+// Carries out the deferred releases queued by releaseLater(). Director::shutdown()
+// drains it one last time before the program ends.
 class ReleasePool {
  public:
   // Releases every object queued so far (objects queued while draining wait for the next drain).

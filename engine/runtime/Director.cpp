@@ -23,8 +23,8 @@ Director::Director() : queue_(std::make_unique<RenderQueue>()) {}
 Director::~Director() = default;
 
 Director& Director::shared() {
-  static Director director;
-  return director;
+  static Director* director = new Director();  // never destroyed: see shutdown()
+  return *director;
 }
 
 // ---- Scenes
@@ -125,6 +125,13 @@ void Director::drawScene() {
 void Director::startAnimation() {
   animating_ = true;
   clock_ = 0;
+}
+
+void Director::shutdown() {
+  end();
+  while (ReleasePool::pendingCount() > 0) ReleasePool::drain();
+  ActionRunner::shared().clear();
+  while (ReleasePool::pendingCount() > 0) ReleasePool::drain();
 }
 
 void Director::end() {

@@ -17,9 +17,11 @@
 // incoming one enters. A TransitionFade takes over both ends: it lets the
 // outgoing scene exit and the incoming one enter at its own pace.
 //
-// At exit the director does not free a scene still running (its nodes would
-// reach for singletons already gone); hosts call end() to let the scene go while
-// everything it uses is still there.
+// Shutting down: hosts (and the test programs' main) call shutdown() before
+// they return, while everything the nodes use is still there: the running scene
+// exits and goes, and the deferred releases are carried out. The director and
+// the action runner are never destroyed, so a node that goes later still finds
+// the services it calls from its destructor.
 #include <cstdint>
 #include <memory>
 
@@ -72,6 +74,9 @@ class Director {
 
   // Ends the program: the running scene exits; hosts quit when isEnded().
   void end();
+  // end(), then every deferred release (including those the releases queue) and
+  // every action still held for a node; the last call before the host returns.
+  void shutdown();
   bool isEnded() const { return ended_; }
 
   // Logic steps run so far.

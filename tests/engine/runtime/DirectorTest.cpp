@@ -96,6 +96,33 @@ TEST(DirectorLoop, EndLetsTheSceneExitAndStopsTheLoop) {
   EXPECT_EQ(log, (EventLog{"only enter", "only entered", "only leaving", "only exit", "only cleanup"}));
 }
 
+// Shutting down frees everything while the services are there: the scene exits
+// and every queued release is carried out, those queued by a release too.
+TEST(DirectorLoop, ShutdownLetsTheSceneExitAndCarriesOutEveryRelease) {
+  struct Chained : Node {
+    explicit Chained(std::vector<std::string>* gone) : gone(gone) {}
+    ~Chained() override {
+      gone->push_back("chained");
+      if (next) next->releaseLater();  // queued while the pool drains
+    }
+    std::vector<std::string>* gone;
+    Node* next = nullptr;
+  };
+  EventLog log;
+  std::vector<std::string> gone;
+  director().runWithScene(makeRecording<Scene>("only", &log));
+  auto* first = new Chained(&gone);
+  first->next = new Chained(&gone);
+  first->releaseLater();
+  WeakRef<Node> moving(Node::create());
+  moving->runAction(MoveBy::create(10, Vec2(100, 0)));
+  director().shutdown();
+  EXPECT_EQ(log, (EventLog{"only enter", "only entered", "only leaving", "only exit", "only cleanup"}));
+  EXPECT_EQ(gone, (std::vector<std::string>{"chained", "chained"}));
+  EXPECT_EQ(ReleasePool::pendingCount(), 0u);
+  EXPECT_FALSE(moving) << "a node in the queue goes, its running action with it";
+}
+
 TEST(DirectorLoop, DrawSceneHandsTheRunningSceneToTheRenderer) {
   struct Red : Node {
     void draw(RenderQueue& queue, const Affine& t) override {
