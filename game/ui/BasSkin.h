@@ -41,8 +41,10 @@ class BasSkin : public stage::Node {
   // Finds the skin's images; false here.
   virtual bool init() { return false; }
 
-  void setSkinFillHor(bool b) { skinFillHor = b; }
-  void setSkinFillVer(bool b) { skinFillVer = b; }
+  // Whether the images stretch across the frame's width (height); an
+  // initialised skin lays itself out again when the flag changes.
+  void setSkinFillHor(bool b);
+  void setSkinFillVer(bool b);
   bool isSkinFillHor() const { return skinFillHor; }
   bool isSkinFillVer() const { return skinFillVer; }
   bool isEnabled() const { return enabled; }
