@@ -21,13 +21,13 @@ void BasSkin::setFrameSize(const stage::Size& size) {
 void BasSkin::setSkinFillHor(bool b) {
   if (b == skinFillHor) return;
   skinFillHor = b;
-  if (inited) reLayout();
+  if (hasLaidOutFrame()) reLayout();
 }
 
 void BasSkin::setSkinFillVer(bool b) {
   if (b == skinFillVer) return;
   skinFillVer = b;
-  if (inited) reLayout();
+  if (hasLaidOutFrame()) reLayout();
 }
 
 void BasSkin::getPreferedSize(stage::Size& size) {

@@ -41,8 +41,8 @@ class BasSkin : public stage::Node {
   // Finds the skin's images; false here.
   virtual bool init() { return false; }
 
-  // Whether the images stretch across the frame's width (height); an
-  // initialised skin lays itself out again when the flag changes.
+  // Whether the images stretch across the frame's width (height); a skin
+  // already laid out to a frame size lays itself out again when the flag changes.
   void setSkinFillHor(bool b);
   void setSkinFillVer(bool b);
   bool isSkinFillHor() const { return skinFillHor; }
@@ -54,6 +54,7 @@ class BasSkin : public stage::Node {
  protected:
   // The theme's image entries, or null after the line "<class>::init,can not get NormalData,please check!".
   NormalDataDef* normalData() const;
+  bool hasLaidOutFrame() const { return inited && frameSize.width > 0 && frameSize.height > 0; }
 
   stage::Size frameSize;
   UiThemeDef* theme = nullptr;
