@@ -37,7 +37,7 @@ using namespace stage;
 
 namespace {
 
-constexpr int kMapColumns = 60, kMapRows = 20, kTilePx = 32;
+constexpr int kMapColumns = 60, kMapRows = 20;
 
 std::string scratchDir() {
   static std::string dir = [] {

@@ -90,7 +90,7 @@ float easeElasticInOut(float t, float period) {
 float easeBounceOut(float t) {
   return pinned(t, [](float x) {
     constexpr float k = 7.5625f;
-    auto arc = [k](float d, float top) { return k * d * d + top; };
+    auto arc = [](float d, float top) { return k * d * d + top; };
     if (x < 1 / 2.75f) return arc(x, 0);
     if (x < 2 / 2.75f) return arc(x - 1.5f / 2.75f, 0.75f);
     if (x < 2.5f / 2.75f) return arc(x - 2.25f / 2.75f, 0.9375f);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/content/BitmapFontBlocks.h"
+#include "engine/content/Files.h"
 #include "engine/content/Textures.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Texture.h"
@@ -11,35 +13,41 @@
 namespace stage {
 
 // ============================================================================
-// Reader: one line of "tag key=value key="quoted value" ..." at a time.
+// Reader: the blocks of any form, one at a time
 // ============================================================================
 
 class BitmapFont::Reader {
  public:
   Reader(BitmapFont& font, float scale) : font_(font), scale_(scale) {}
 
-  // Reads every line; false (with error() set) at the first damaged one.
-  bool readAll(std::string_view bytes);
+  // Reads every block; false (with error() set) when the font cannot be drawn.
+  bool readAll(const std::vector<BitmapFontBlocks::Block>& blocks);
   const std::string& error() const { return error_; }
 
  private:
-  using Pairs = std::vector<std::pair<std::string_view, std::string_view>>;
+  using Block = BitmapFontBlocks::Block;
 
-  bool readLine(std::string_view line);
-  bool split(std::string_view line, std::string_view& tag, Pairs& pairs);
-  bool number(const Pairs& pairs, std::string_view key, int& out, bool required = false);
-  bool readInfo(const Pairs& pairs);
-  bool readCommon(const Pairs& pairs);
-  bool readPage(const Pairs& pairs);
-  bool readChar(const Pairs& pairs);
-  bool readKerning(const Pairs& pairs);
-  bool checkPages();
-  bool fail(std::string what);
+  void readBlock(const Block& block);
+  const std::string* find(std::string_view key) const;
+  // The number under key into out; a malformed one is a warning and leaves out unchanged.
+  bool number(std::string_view key, int& out, bool required = false);
+  bool flag(std::string_view key, bool& out);
+  // "a,b,c" into count numbers.
+  void numbers(std::string_view key, int* out, int count);
+  void readInfo();
+  void readCommon();
+  void readPage();
+  void readChar();
+  void readKerning();
+  bool finish();
+  void warn(const std::string& what) { font_.warn(block_->where + ": " + what); }
 
   BitmapFont& font_;
   float scale_;
-  int lineNumber_ = 0;
+  const Block* block_ = nullptr;
   bool haveCommon_ = false;
+  int charsRead_ = 0;
+  int kerningsRead_ = 0;
   std::string error_;
 };
 
@@ -47,153 +55,155 @@ namespace {
 
 constexpr int kMaxPages = 256;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view skipBlanks(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && isBlank(s[i])) ++i;
-  return s.substr(i);
-}
-
-// The word at the front of s (up to a blank or '='); s moves past it.
-std::string_view takeWord(std::string_view& s) {
-  size_t i = 0;
-  while (i < s.size() && !isBlank(s[i]) && s[i] != '=') ++i;
-  std::string_view word = s.substr(0, i);
-  s.remove_prefix(i);
-  return word;
-}
-
 }  // namespace
 
-bool BitmapFont::Reader::fail(std::string what) {
-  error_ = lineNumber_ > 0 ? "line " + std::to_string(lineNumber_) + ": " + what : what;
-  return false;
-}
-
-bool BitmapFont::Reader::readAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    ++lineNumber_;
-    if (!readLine(line)) return false;
+bool BitmapFont::Reader::readAll(const std::vector<BitmapFontBlocks::Block>& blocks) {
+  for (const Block& block : blocks) {
+    block_ = &block;
+    readBlock(block);
   }
-  lineNumber_ = 0;  // what follows checks the whole file
-  if (!haveCommon_) return fail("no common line");
-  return checkPages();
+  return finish();
 }
 
-bool BitmapFont::Reader::split(std::string_view line, std::string_view& tag, Pairs& pairs) {
-  line = skipBlanks(line);
-  tag = takeWord(line);
-  while (!(line = skipBlanks(line)).empty()) {
-    std::string_view key = takeWord(line);
-    if (key.empty() || line.empty() || line[0] != '=') return fail("expected key=value");
-    line.remove_prefix(1);
-    std::string_view value;
-    if (!line.empty() && line[0] == '"') {
-      size_t close = line.find('"', 1);
-      if (close == std::string_view::npos) return fail("unterminated quote");
-      value = line.substr(1, close - 1);
-      line.remove_prefix(close + 1);
-    } else {
-      value = takeWord(line);
+void BitmapFont::Reader::readBlock(const Block& block) {
+  if (block.tag == "info") return readInfo();
+  if (block.tag == "common") return readCommon();
+  if (block.tag == "page") return readPage();
+  if (block.tag == "char") return readChar();
+  if (block.tag == "kerning") return readKerning();
+  if (block.tag == "chars") number("count", font_.declaredChars_);
+  if (block.tag == "kernings") number("count", font_.declaredKernings_);
+}
+
+const std::string* BitmapFont::Reader::find(std::string_view key) const {
+  for (const auto& [k, v] : block_->pairs)
+    if (k == key) return &v;
+  return nullptr;
+}
+
+bool BitmapFont::Reader::number(std::string_view key, int& out, bool required) {
+  const std::string* text = find(key);
+  if (!text) {
+    if (required) warn(block_->tag + " without " + std::string(key) + "; left out");
+    return !required;
+  }
+  int value = 0;
+  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (ec != std::errc() || end != text->data() + text->size()) {
+    warn("'" + *text + "' is no number for " + std::string(key) + "; left out");
+    return !required;
+  }
+  out = value;
+  return true;
+}
+
+bool BitmapFont::Reader::flag(std::string_view key, bool& out) {
+  int value = out ? 1 : 0;
+  bool ok = number(key, value);
+  out = value != 0;
+  return ok;
+}
+
+void BitmapFont::Reader::numbers(std::string_view key, int* out, int count) {
+  const std::string* text = find(key);
+  if (!text) return;
+  std::string_view rest = *text;
+  for (int i = 0; i < count; ++i) {
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), out[i]);
+    bool last = i == count - 1;
+    if (ec != std::errc() || (last ? end != rest.data() + rest.size() : (end == rest.data() + rest.size() || *end != ','))) {
+      warn("'" + *text + "' is not " + std::to_string(count) + " numbers for " + std::string(key));
+      return;
     }
-    pairs.emplace_back(key, value);
+    rest.remove_prefix(end - rest.data() + (last ? 0 : 1));
   }
-  return true;
 }
 
-bool BitmapFont::Reader::readLine(std::string_view line) {
-  std::string_view tag;
-  Pairs pairs;
-  if (!split(line, tag, pairs)) return false;
-  if (tag == "info") return readInfo(pairs);
-  if (tag == "common") return readCommon(pairs);
-  if (tag == "page") return readPage(pairs);
-  if (tag == "char") return readChar(pairs);
-  if (tag == "kerning") return readKerning(pairs);
-  return true;  // "chars", "kernings" (counts only) and tags of newer writers
+void BitmapFont::Reader::readInfo() {
+  Info& info = font_.info_;
+  if (const std::string* face = find("face")) info.face = *face;
+  if (const std::string* charset = find("charset")) info.charset = *charset;
+  number("size", info.size);  // negative in some writers: "match the char height"
+  flag("bold", info.bold), flag("italic", info.italic), flag("unicode", info.unicode), flag("smooth", info.smooth);
+  number("stretchH", info.stretchH), number("aa", info.aa), number("outline", info.outline);
+  numbers("padding", info.padding, 4);
+  numbers("spacing", info.spacing, 2);
 }
 
-bool BitmapFont::Reader::number(const Pairs& pairs, std::string_view key, int& out, bool required) {
-  for (const auto& [k, v] : pairs) {
-    if (k != key) continue;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    if (ec != std::errc() || end != v.data() + v.size()) return fail("bad number for " + std::string(key));
-    return true;
-  }
-  return required ? fail("missing " + std::string(key)) : true;
-}
-
-bool BitmapFont::Reader::readInfo(const Pairs& pairs) {
-  for (const auto& [k, v] : pairs)
-    if (k == "face") font_.face_ = std::string(v);
-  int size = 0;
-  if (!number(pairs, "size", size)) return false;
-  font_.fontSize_ = size;  // negative in some writers: "match the char height"
-  return true;
-}
-
-bool BitmapFont::Reader::readCommon(const Pairs& pairs) {
-  int lineHeight = 0, base = 0;
-  if (!number(pairs, "lineHeight", lineHeight, true) || !number(pairs, "base", base)) return false;
-  if (lineHeight <= 0) return fail("lineHeight must be positive");
-  font_.lineHeight_ = lineHeight / scale_;
-  font_.base_ = base / scale_;
+void BitmapFont::Reader::readCommon() {
+  Common& common = font_.common_;
+  number("lineHeight", common.lineHeight), number("base", common.base);
+  number("scaleW", common.scaleW), number("scaleH", common.scaleH), number("pages", common.pages);
+  flag("packed", common.packed);
+  number("alphaChnl", common.alphaChnl), number("redChnl", common.redChnl);
+  number("greenChnl", common.greenChnl), number("blueChnl", common.blueChnl);
   haveCommon_ = true;
-  return true;
 }
 
-bool BitmapFont::Reader::readPage(const Pairs& pairs) {
+void BitmapFont::Reader::readPage() {
   int id = 0;
-  if (!number(pairs, "id", id, true)) return false;
-  if (id < 0 || id >= kMaxPages) return fail("page id out of range");
-  std::string file;
-  for (const auto& [k, v] : pairs)
-    if (k == "file") file = std::string(v);
-  if (file.empty()) return fail("page without a file");
-  if (font_.pageFiles_.size() <= static_cast<size_t>(id)) font_.pageFiles_.resize(id + 1);
-  font_.pageFiles_[id] = file;
-  return true;
+  if (!number("id", id, true)) return;
+  const std::string* file = find("file");
+  if (id < 0 || id >= kMaxPages || !file || file->empty()) {
+    warn(!file || file->empty() ? "page without a file; left out" : "page id out of range; left out");
+    return;
+  }
+  std::vector<std::string>& files = font_.pageFiles_;
+  if (files.size() <= static_cast<size_t>(id)) files.resize(id + 1);
+  files[id] = *file;
 }
 
-bool BitmapFont::Reader::readChar(const Pairs& pairs) {
-  int id = 0, x = 0, y = 0, w = 0, h = 0, xo = 0, yo = 0, adv = 0, page = 0;
-  if (!number(pairs, "id", id, true) || !number(pairs, "x", x) || !number(pairs, "y", y) ||
-      !number(pairs, "width", w) || !number(pairs, "height", h) || !number(pairs, "xoffset", xo) ||
-      !number(pairs, "yoffset", yo) || !number(pairs, "xadvance", adv) || !number(pairs, "page", page))
-    return false;
-  if (id < 0 || x < 0 || y < 0 || w < 0 || h < 0) return fail("negative char id or rectangle");
-  if (page < 0 || page >= kMaxPages) return fail("char page out of range");
+void BitmapFont::Reader::readChar() {
+  int id = 0, x = 0, y = 0, w = 0, h = 0, xo = 0, yo = 0, adv = 0, page = 0, channel = 15;
+  if (!number("id", id, true)) return;
+  number("x", x), number("y", y), number("width", w), number("height", h), number("xoffset", xo);
+  number("yoffset", yo), number("xadvance", adv), number("page", page), number("chnl", channel);
+  ++charsRead_;
+  if (id < 0 || x < 0 || y < 0 || w < 0 || h < 0 || page < 0 || page >= kMaxPages) {
+    warn("char " + std::to_string(id) + " has a negative id or rectangle or a page out of range; left out");
+    return;
+  }
   Glyph g;
   g.id = static_cast<uint32_t>(id);
   g.x = x, g.y = y, g.pixelWidth = w, g.pixelHeight = h;
   g.width = w / scale_, g.height = h / scale_;
   g.xOffset = xo / scale_, g.yOffset = yo / scale_, g.xAdvance = adv / scale_;
   g.page = page;
+  g.channel = channel;
   font_.glyphs_[g.id] = g;
-  return true;
 }
 
-bool BitmapFont::Reader::readKerning(const Pairs& pairs) {
+void BitmapFont::Reader::readKerning() {
   int first = 0, second = 0, amount = 0;
-  if (!number(pairs, "first", first, true) || !number(pairs, "second", second, true) ||
-      !number(pairs, "amount", amount))
-    return false;
-  if (first < 0 || second < 0) return fail("negative kerning id");
+  if (!number("first", first, true) || !number("second", second, true)) return;
+  number("amount", amount);
+  ++kerningsRead_;
+  if (first < 0 || second < 0) {
+    warn("kerning with a negative id; left out");
+    return;
+  }
   font_.kernings_[pairKey(first, second)] = amount / scale_;
-  return true;
 }
 
-bool BitmapFont::Reader::checkPages() {
-  if (font_.pageFiles_.empty()) return fail("no page");
-  for (size_t i = 0; i < font_.pageFiles_.size(); ++i)
-    if (font_.pageFiles_[i].empty()) return fail("page " + std::to_string(i) + " has no file");
+// The whole file: what cannot be drawn fails, what is only off warns.
+bool BitmapFont::Reader::finish() {
+  if (!haveCommon_) return error_ = "no common line", false;
+  if (font_.common_.lineHeight <= 0) return error_ = "no positive lineHeight", false;
+  font_.lineHeight_ = font_.common_.lineHeight / scale_;
+  font_.base_ = font_.common_.base / scale_;
+  std::vector<std::string>& files = font_.pageFiles_;
+  if (files.empty()) return error_ = "no page", false;
+  for (size_t i = 0; i < files.size(); ++i)
+    if (files[i].empty()) font_.warn("page " + std::to_string(i) + " has no file; its glyphs draw nothing");
+  if (font_.declaredChars_ >= 0 && font_.declaredChars_ != charsRead_)
+    font_.warn("chars count=" + std::to_string(font_.declaredChars_) + " but " + std::to_string(charsRead_) + " chars were read");
+  if (font_.declaredKernings_ >= 0 && font_.declaredKernings_ != kerningsRead_)
+    font_.warn("kernings count=" + std::to_string(font_.declaredKernings_) + " but " + std::to_string(kerningsRead_) + " were read");
+  if (font_.common_.pages > 0 && static_cast<size_t>(font_.common_.pages) != files.size())
+    font_.warn("common pages=" + std::to_string(font_.common_.pages) + " but " + std::to_string(files.size()) + " pages are listed");
   for (const auto& [id, g] : font_.glyphs_)
-    if (static_cast<size_t>(g.page) >= font_.pageFiles_.size())
-      return fail("char " + std::to_string(id) + " on a missing page");
+    if (static_cast<size_t>(g.page) >= files.size())
+      font_.warn("char " + std::to_string(id) + " is on page " + std::to_string(g.page) + ", which the font lacks; it draws nothing");
   return true;
 }
 
@@ -204,12 +214,25 @@ bool BitmapFont::Reader::checkPages() {
 BitmapFont* BitmapFont::parse(std::string_view bytes, float contentScale, const std::string& name) {
   auto* font = new BitmapFont();
   font->name_ = name;
+  font->form_ = BitmapFontBlocks::formOf(bytes);
   font->contentScale_ = contentScale > 0 && std::isfinite(contentScale) ? contentScale : 1;
-  Reader reader(*font, font->contentScale_);
-  if (reader.readAll(bytes)) return font;
-  Log::format("BitmapFont::parse,error,%s: %s", name.c_str(), reader.error().c_str());
+  std::vector<BitmapFontBlocks::Block> blocks;
+  std::vector<std::string> tokenWarnings;
+  std::string error;
+  if (BitmapFontBlocks::read(bytes, &blocks, &tokenWarnings, &error)) {
+    for (const std::string& warning : tokenWarnings) font->warn(warning);
+    Reader reader(*font, font->contentScale_);
+    if (reader.readAll(blocks)) return font;
+    error = reader.error();
+  }
+  Log::format("BitmapFont::parse,error,%s: %s", name.c_str(), error.c_str());
   font->release();
   return nullptr;
+}
+
+void BitmapFont::warn(const std::string& what) {
+  warnings_.push_back(what);
+  Log::format("BitmapFont::parse,warning,%s: %s", name_.c_str(), what.c_str());
 }
 
 BitmapFont::BitmapFont() = default;
@@ -226,17 +249,18 @@ float BitmapFont::kerning(uint32_t first, uint32_t second) const {
   return it == kernings_.end() ? 0 : it->second;
 }
 
-bool BitmapFont::loadPages(const std::string& directory) {
+size_t BitmapFont::loadPages(const std::string& directory) {
   pageTextures_.clear();
+  size_t loaded = 0;
   for (const std::string& file : pageFiles_) {
-    Texture* texture = Textures::shared().addImage(directory + file);
-    if (!texture) {  // the cache has logged which image failed
-      pageTextures_.clear();
-      return false;
-    }
+    std::string path = directory + file;
+    // A missing file is only a warning; a damaged one is also the cache's error line.
+    Texture* texture = file.empty() || !Files::shared().exists(path) ? nullptr : Textures::shared().addImage(path);
+    if (!texture && !file.empty()) warn("page image " + file + " does not load; its glyphs draw nothing");
     pageTextures_.emplace_back(texture);
+    loaded += texture ? 1 : 0;
   }
-  return true;
+  return loaded;
 }
 
 Texture* BitmapFont::pageTexture(int page) const {

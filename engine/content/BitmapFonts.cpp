@@ -16,7 +16,8 @@ BitmapFont* BitmapFonts::get(const std::string& path) {
   std::optional<std::string> text = files.readText(path);
   if (!text) return nullptr;
   Ref<BitmapFont> font = Ref<BitmapFont>::adopt(BitmapFont::parse(*text, files.contentScale(), path));
-  if (!font || !font->loadPages(Files::directoryOf(path))) return nullptr;
+  if (!font) return nullptr;
+  font->loadPages(Files::directoryOf(path));
   return fonts_.emplace(path, font).first->second.get();
 }
 

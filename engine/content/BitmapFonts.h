@@ -14,7 +14,8 @@ class BitmapFonts {
   static BitmapFonts& shared();
 
   // The font at path (relative to the asset root) with its pages loaded, or null
-  // and one log line when the file is missing or damaged or a page image is.
+  // and one log line when the file is missing or damaged. A page image that does
+  // not load is a warning: the glyphs on it draw nothing.
   // A file that failed is tried again on the next call.
   BitmapFont* get(const std::string& path);
   // Drops every cached font (labels keep theirs alive).

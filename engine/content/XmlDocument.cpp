@@ -84,6 +84,16 @@ std::string XmlDocument::Element::attribute(const char* name, const std::string&
   return attribute(name).value_or(fallback);
 }
 
+std::vector<std::pair<std::string, std::string>> XmlDocument::Element::attributes() const {
+  std::vector<std::pair<std::string, std::string>> result;
+  if (!node_) return result;
+  for (xmlAttrPtr attribute = asNode(node_)->properties; attribute; attribute = attribute->next) {
+    const char* name = reinterpret_cast<const char*>(attribute->name);
+    result.emplace_back(name, takeXmlString(xmlGetProp(asNode(node_), attribute->name)));
+  }
+  return result;
+}
+
 std::string XmlDocument::Element::text() const {
   return node_ ? takeXmlString(xmlNodeGetContent(asNode(node_))) : std::string();
 }

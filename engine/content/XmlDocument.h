@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace stage {
@@ -21,6 +22,8 @@ class XmlDocument {
     // The attribute's value, or nothing when it is absent.
     std::optional<std::string> attribute(const char* name) const;
     std::string attribute(const char* name, const std::string& fallback) const;
+    // Every attribute as (name, value), in document order.
+    std::vector<std::pair<std::string, std::string>> attributes() const;
     // The text content of the element and its descendants.
     std::string text() const;
     // The element children, optionally only those with the given name.

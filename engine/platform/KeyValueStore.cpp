@@ -48,15 +48,16 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
   int status = open();
   if (status == SQLITE_OK) return;
   if (isDamage(status) && std::filesystem::exists(path_)) {
-    setAside();
-    status = open();
-    if (status == SQLITE_OK) return;
+    // values_ holds the rows open() could still read from the damaged file.
+    if (replaceDamagedFile("open")) return;
+    status = SQLITE_CANTOPEN;
   }
+  values_.clear();
   Log::format("KeyValueStore::open,error,cannot open %s (%s); progress will not be saved", path_.c_str(),
               sqlite3_errstr(status));
 }
 
-KeyValueStore::~KeyValueStore() { sqlite3_close(db_); }
+KeyValueStore::~KeyValueStore() { close(); }
 
 KeyValueStore& KeyValueStore::shared() {
   static KeyValueStore store(Files::shared().writablePath() + "store.sqlite");
@@ -69,32 +70,42 @@ bool KeyValueStore::isDamage(int status) {
   return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
 }
 
-// Opens the file and reads every row: SQLITE_OK, or the error (the handle is
-// closed again).
+// Opens the file, checks it and reads every row: SQLITE_OK, or the error (the
+// handle is closed again, and values_ keeps whatever rows could be read).
 int KeyValueStore::open() {
   int status = sqlite3_open(path_.c_str(), &db_);
   if (status == SQLITE_OK) {
     sqlite3_busy_timeout(db_, 2000);
-    status = createSchema();
-    if (status == SQLITE_OK) status = loadRows();
+    status = checkIntegrity();
+    if (status == SQLITE_OK)
+      status = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)", nullptr,
+                            nullptr, nullptr);
+    // A damaged file still gives the rows it can; a locked one is not read.
+    if (status == SQLITE_OK || isDamage(status)) {
+      int rows = loadRows();
+      if (status == SQLITE_OK) status = rows;
+    }
     if (status == SQLITE_OK) return status;
   }
+  close();
+  return status;
+}
+
+void KeyValueStore::close() {
   sqlite3_close(db_);
   db_ = nullptr;
-  values_.clear();
-  return status;
 }
 
 bool KeyValueStore::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-int KeyValueStore::createSchema() {
-  Statement check(db_, "PRAGMA quick_check");
+// The full check, indexes against their tables included: the quick check lets
+// a damaged index through, and a key read through it goes missing.
+int KeyValueStore::checkIntegrity() {
+  Statement check(db_, "PRAGMA integrity_check(1)");
   if (!check) return sqlite3_errcode(db_);
   if (sqlite3_step(check.stmt) != SQLITE_ROW) return sqlite3_errcode(db_);
   auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-  if (!verdict || std::string(verdict) != "ok") return SQLITE_CORRUPT;
-  return sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)", nullptr, nullptr,
-                      nullptr);
+  return verdict && std::string(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 int KeyValueStore::loadRows() {
@@ -107,28 +118,47 @@ int KeyValueStore::loadRows() {
     if (!key || type == SQLITE_NULL) continue;
     if (type == SQLITE_INTEGER)
       values_[key] = static_cast<int64_t>(sqlite3_column_int64(rows.stmt, 1));
-    else
-      values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 1)));
+    else if (auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 1)))
+      values_[key] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(rows.stmt, 1)));
   }
   return rc == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
 }
 
-// Moves the unreadable file (and any journal of it) out of the way.
-void KeyValueStore::setAside() {
+// Moves the damaged file (and any journal of it) out of the way.
+std::string KeyValueStore::setAside() {
   std::string aside = freeDamagedName(path_);
   std::error_code ignored;
   std::filesystem::rename(path_, aside, ignored);
   for (const char* suffix : {"-journal", "-wal", "-shm"})
     if (std::filesystem::exists(path_ + suffix)) std::filesystem::rename(path_ + suffix, aside + suffix, ignored);
-  Log::format("KeyValueStore::open,error,damaged store %s moved to %s; starting empty", path_.c_str(), aside.c_str());
+  return aside;
+}
+
+bool KeyValueStore::replaceDamagedFile(const char* operation) {
+  close();
+  std::string aside = setAside();
+  Log::format("KeyValueStore::%s,error,damaged store %s moved to %s; %zu values go to a fresh file", operation,
+              path_.c_str(), aside.c_str(), values_.size());
+  // The fresh file is empty: open() adds no rows to the values kept in memory.
+  if (open() != SQLITE_OK) return false;
+  markEveryValuePending();
+  std::string reason;
+  if (commitPending(reason) == SQLITE_OK) return true;
+  Log::format("KeyValueStore::%s,error,cannot write the fresh %s: %s", operation, path_.c_str(), reason.c_str());
+  return false;
 }
 
 int64_t KeyValueStore::getInteger(const std::string& key, int64_t fallback) const {
+  return findInteger(key).value_or(fallback);
+}
+
+std::optional<int64_t> KeyValueStore::findInteger(const std::string& key) const {
   auto found = values_.find(key);
-  if (found == values_.end()) return fallback;
+  if (found == values_.end()) return std::nullopt;
   if (auto* number = std::get_if<int64_t>(&found->second)) return *number;
   int64_t parsed = 0;
-  return parseInteger(std::get<std::string>(found->second), parsed) ? parsed : fallback;
+  if (!parseInteger(std::get<std::string>(found->second), parsed)) return std::nullopt;
+  return parsed;
 }
 
 bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
@@ -150,27 +180,49 @@ void KeyValueStore::setBool(const std::string& key, bool value) { set(key, int64
 
 void KeyValueStore::setString(const std::string& key, const std::string& value) { set(key, value); }
 
+void KeyValueStore::remove(const std::string& key) {
+  if (values_.erase(key) != 0) pending_.insert(key);
+}
+
 void KeyValueStore::set(const std::string& key, Value value) {
   values_[key] = std::move(value);
   pending_.insert(key);
 }
 
+void KeyValueStore::markEveryValuePending() {
+  for (const auto& entry : values_) pending_.insert(entry.first);
+}
+
 bool KeyValueStore::flush() {
   if (pending_.empty()) return true;
   recreateIfGone();
-  if (!db_ || !exec("BEGIN IMMEDIATE")) {
-    Log::format("KeyValueStore::flush,error,cannot begin a transaction on %s: %s", path_.c_str(),
-                db_ ? sqlite3_errmsg(db_) : "the file could not be opened");
-    return false;
+  std::string reason;
+  int status = commitPending(reason);
+  if (status == SQLITE_OK) return true;
+  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) return replaceDamagedFile("flush");
+  Log::format("KeyValueStore::flush,error,cannot write %s: %s", path_.c_str(), reason.c_str());
+  return false;
+}
+
+// One transaction with every pending set and removal: SQLITE_OK, or the error
+// with SQLite's reason (the sets stay pending).
+int KeyValueStore::commitPending(std::string& reason) {
+  if (!db_) {
+    reason = "the file could not be opened";
+    return SQLITE_CANTOPEN;
+  }
+  if (!exec("BEGIN IMMEDIATE")) {
+    reason = std::string("cannot begin a transaction: ") + sqlite3_errmsg(db_);
+    return sqlite3_errcode(db_);
   }
   if (!writePending() || !exec("COMMIT")) {
-    std::string reason = sqlite3_errmsg(db_);  // before the rollback resets it
+    int status = sqlite3_errcode(db_);
+    reason = sqlite3_errmsg(db_);  // read before the rollback resets it
     exec("ROLLBACK");
-    Log::format("KeyValueStore::flush,error,cannot write %s: %s", path_.c_str(), reason.c_str());
-    return false;
+    return status == SQLITE_OK ? SQLITE_ERROR : status;
   }
   pending_.clear();
-  return true;
+  return SQLITE_OK;
 }
 
 // The file went away under the open handle (its directory deleted while the
@@ -178,21 +230,28 @@ bool KeyValueStore::flush() {
 void KeyValueStore::recreateIfGone() {
   std::error_code ignored;
   if (!db_ || std::filesystem::exists(path_, ignored)) return;
-  sqlite3_close(db_);
-  db_ = nullptr;
+  close();
   std::map<std::string, Value> kept = values_;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
   int status = open();
   values_ = std::move(kept);
-  for (const auto& entry : values_) pending_.insert(entry.first);
+  markEveryValuePending();
   if (status == SQLITE_OK) Log::format("KeyValueStore::flush,%s was gone,writing every value anew", path_.c_str());
 }
 
 bool KeyValueStore::writePending() {
   Statement upsert(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)");
-  if (!upsert) return false;
+  Statement erase(db_, "DELETE FROM kv WHERE key = ?1");
+  if (!upsert || !erase) return false;
   for (const std::string& key : pending_) {
-    const Value& value = values_.at(key);
+    auto found = values_.find(key);
+    if (found == values_.end()) {
+      sqlite3_bind_text(erase.stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      if (sqlite3_step(erase.stmt) != SQLITE_DONE) return false;
+      sqlite3_reset(erase.stmt);
+      continue;
+    }
+    const Value& value = found->second;
     sqlite3_bind_text(upsert.stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (auto* number = std::get_if<int64_t>(&value))
       sqlite3_bind_int64(upsert.stmt, 2, *number);

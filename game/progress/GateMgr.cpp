@@ -1,7 +1,11 @@
 #include "game/progress/GateMgr.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
@@ -27,22 +31,52 @@ stage::KeyValueStore& store() { return stage::KeyValueStore::shared(); }
 
 std::string key(const char* prefix, int n) { return prefix + std::to_string(n); }
 
-// The stored integer, repaired (with one log line) into min..max.
+// At most this many characters of a damaged value are quoted in a log line.
+constexpr size_t kQuotedChars = 80;
+
+// A stored text that is not a whole number: a decimal is cut to its whole part,
+// anything else gives fallback.
+int64_t wholePartOr(const std::string& text, int64_t fallback) {
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(value)) return fallback;
+  return static_cast<int64_t>(std::clamp(value, -1e18, 1e18));
+}
+
+// The stored integer (fallback when the key is missing), repaired with one log
+// line when it is not a whole number or lies outside min..max.
 int readInt(const std::string& name, int fallback, int min, int max) {
-  int64_t value = store().getInteger(name, fallback);
-  if (value >= min && value <= max) return static_cast<int>(value);
+  if (!store().contains(name)) return fallback;
+  std::optional<int64_t> stored = store().findInteger(name);
+  if (stored && *stored >= min && *stored <= max) return static_cast<int>(*stored);
+  std::string text = store().getString(name);
+  int64_t value = stored ? *stored : wholePartOr(text, fallback);
   int repaired = static_cast<int>(std::clamp<int64_t>(value, min, max));
-  stage::Log::format("GateMgr::loadUserInfo,repaired,%s was %lld, now %d", name.c_str(),
-                     static_cast<long long>(value), repaired);
+  stage::Log::format("GateMgr::loadUserInfo,repaired,%s was '%s', now %d", name.c_str(),
+                     text.substr(0, kQuotedChars).c_str(), repaired);
   return repaired;
 }
 
-// Gold is 0 or more, or -1 before the first save; damage below that is read as
-// no gold (not as a first launch, which would hand out the starting gifts again).
+// Every key the progress is saved under.
+std::vector<std::string> progressKeys() {
+  std::vector<std::string> keys = {"gold",   "best", "num", "sumnum",  "sound", "reward",
+                                   "mon",    "day",  "currday", "title", "thew",  "biggift"};
+  for (auto [prefix, count] : {std::pair{"m", 8}, {"p", 10}, {"end", 10}, {"role", 4}, {"item", 9}, {"save", 4}})
+    for (int n = 1; n <= count; ++n) keys.push_back(key(prefix, n));
+  return keys;
+}
+
+// Only a store with no progress at all is a first launch.
+bool hasNoProgress() {
+  std::vector<std::string> keys = progressKeys();
+  return std::none_of(keys.begin(), keys.end(), [](const std::string& k) { return store().contains(k); });
+}
+
+// Gold is 0 or more. Missing or damaged gold beside other progress is repaired
+// to 0 (not read as a first launch, which would hand out the starting gifts again).
 int readGold() {
-  int64_t value = store().getInteger("gold", -1);
-  if (value >= -1) return readInt("gold", -1, -1, 1 << 30);
-  stage::Log::format("GateMgr::loadUserInfo,repaired,gold was %lld, now 0", static_cast<long long>(value));
+  if (store().contains("gold")) return readInt("gold", 0, 0, 1 << 30);
+  stage::Log::format("GateMgr::loadUserInfo,repaired,gold was missing, now 0");
   return 0;
 }
 
@@ -76,7 +110,8 @@ GateMgr* GateMgr::getInstance() {
 }
 
 void GateMgr::loadUserInfo() {
-  currGold = readGold();
+  beginner = hasNoProgress();
+  currGold = beginner ? 0 : readGold();
   bestScore = readInt("best", 0, 0, 1 << 30);
   currGateNum = readInt("num", 1, 1, 100);
   medalMap.clear();
@@ -93,8 +128,6 @@ void GateMgr::loadUserInfo() {
   switchSounds(soundOn);
   loadDailyStreak();
   bestTitleIndex = readInt("title", 0, 0, kMaxTitle);
-  beginner = currGold == -1;
-  if (beginner) currGold = 0;
   medalRank = {50, 80, 120, 170, 230, 300, 380, 470};
   titleRank = {1000, 2000, 3000, 5000, 8000, 15000, 20000, 30000};
   loadRecords();
@@ -132,7 +165,7 @@ void GateMgr::loadRecords() {
     if (numbers.size() != 4) continue;
     bool sane = numbers[1] >= 1 && numbers[1] <= 12 && numbers[2] >= 1 && numbers[2] <= 31 && numbers[3] > 0;
     if (!sane) {
-      stage::Log::format("GateMgr::loadUserInfo,repaired,end%d dropped: %s", i, text.c_str());
+      stage::Log::format("GateMgr::loadUserInfo,repaired,end%d dropped: %s", i, text.substr(0, kQuotedChars).c_str());
       continue;
     }
     historyRecords.push_back(makeRecord(numbers[0], numbers[1], numbers[2], numbers[3]));
@@ -174,6 +207,8 @@ void GateMgr::saveUserInfo() {
     s.setString(key("end", static_cast<int>(n + 1)), std::to_string(r.year) + "," + std::to_string(r.month) + "," +
                                                           std::to_string(r.day) + "," + std::to_string(r.score) + ",");
   }
+  // Records dropped at load would otherwise come back as duplicates.
+  for (int n = static_cast<int>(historyRecords.size()) + 1; n <= kHistorySize; ++n) s.remove(key("end", n));
   for (const RoleDef& role : roleDefs)
     if (role.unlocked) s.setInteger(key("role", role.roleIndex), role.level);
   for (const auto& [id, count] : itemCounts) s.setInteger(key("item", id), count);
@@ -215,6 +250,10 @@ int GateMgr::getItemCount(int type) const {
 
 void GateMgr::addItemNum(int type, int n) {
   int id = getPropIdByEnum(type);
+  if (id == 0) {
+    stage::Log::format("GateMgr::addItemNum,error,%d is not a prop type", type);
+    return;
+  }
   auto it = itemCounts.find(id);
   if (it == itemCounts.end()) {
     itemCounts[id] = std::max(n, 0);
@@ -463,12 +502,14 @@ void GateMgr::switchSounds(bool on) {
 void GateMgr::setSoundOn(bool on) {
   soundOn = on;
   SoundMgr* sound = SoundMgr::getInstance();
+  // The switches go first: resuming asks whether music is on.
   if (on) {
+    switchSounds(true);
     sound->resumeAllSound();
   } else {
     sound->pauseAllSound();
+    switchSounds(false);
   }
-  switchSounds(on);
 }
 
 void GateMgr::setCurrGateNum(int n) {

@@ -3,8 +3,9 @@
 // Everything that survives between launches lives here in memory and reaches the
 // key-value store only through saveUserInfo() (one flush, one transaction).
 // Values read from the store are range-checked: a damaged or hand-edited value is
-// repaired with one log line, keeping the markers the game itself uses (gold -1
-// on a first launch, stamina -100 for unlimited). Listener lists announce changes
+// repaired with one log line (and the repair reaches the file at the next save),
+// keeping the stamina mark -100 for unlimited. Only a store without any progress
+// key is a first launch. Listener lists announce changes
 // synchronously; a listener whose target is gone is skipped. Main thread only.
 //
 // Sections: creation and storage, gold, props and items, roles, stamina,
@@ -46,7 +47,8 @@ class GateMgr {
   static int getPropIdByEnum(int type);
   static int getPropEnumById(int id);
   int getItemCount(int type) const;
-  // Adds n to the stock (negative uses); never below 0.
+  // Adds n to the stock (negative uses); never below 0. A type that is not one of
+  // the nine props is refused with one log line.
   void addItemNum(int type, int n);
   // The types of the props in stock, in ascending id order (out is emptied first).
   void getHasItems(std::vector<int>& out) const;

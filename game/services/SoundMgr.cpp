@@ -37,9 +37,13 @@ void SoundMgr::playSoundBg(int id, bool loop) {
 void SoundMgr::playSoundBg(const std::string& path, bool loop) {
   audio().setBackgroundMusicVolume(kBackgroundVolume);
   audio().playBackgroundMusic(playablePath(path), loop);
+  bgStarted = true;
 }
 
-void SoundMgr::stopSoundBg() { audio().stopBackgroundMusic(); }
+void SoundMgr::stopSoundBg() {
+  audio().stopBackgroundMusic();
+  bgStarted = false;
+}
 
 void SoundMgr::pauseSoundBg() { audio().pauseBackgroundMusic(); }
 
@@ -47,7 +51,14 @@ void SoundMgr::resumeSoundBg() { audio().resumeBackgroundMusic(); }
 
 void SoundMgr::pauseAllSound() { pauseSoundBg(); }
 
-void SoundMgr::resumeAllSound() { resumeSoundBg(); }
+void SoundMgr::resumeAllSound() {
+  if (!bgSoundOn) return;
+  if (bgStarted) {
+    resumeSoundBg();
+  } else if (!bgPath.empty()) {
+    playSoundBg(bgPath, true);
+  }
+}
 
 std::string SoundMgr::effectPath(int id) const {
   std::string path;

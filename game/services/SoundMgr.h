@@ -26,7 +26,8 @@ class SoundMgr : public SoundLoader {
   void stopSoundBg();
   void pauseSoundBg();
   void resumeSoundBg();
-  // Only the music channel pauses and resumes.
+  // Only the music channel pauses and resumes. With music switched off nothing
+  // resumes; with it on and no track started yet, the last track asked for starts.
   void pauseAllSound();
   void resumeAllSound();
 
@@ -53,6 +54,8 @@ class SoundMgr : public SoundLoader {
   bool bgSoundOn = true;
   bool gameSoundOn = true;
   std::string bgPath;
+  // A track was started on the music channel and not stopped since.
+  bool bgStarted = false;
   // The logic frame each effect last started in.
   std::unordered_map<int, int64_t> effectFrames;
 };

@@ -130,7 +130,7 @@ void AutoPlayer::countPickups() {
                     stage::Size(heroRect.size.width + 2 * kPickupReach, heroRect.size.height + 2 * kPickupReach));
   for (const auto& [key, box] : lastPickups) {
     // Compared as addresses: a pickup taken may be freed, and the set's order reads its object.
-    bool gone = std::none_of(now.begin(), now.end(), [&](SkillFloatSprite* p) { return p == key; });
+    bool gone = std::none_of(now.begin(), now.end(), [taken = key](SkillFloatSprite* p) { return p == taken; });
     if (gone && box.intersectsRect(reach)) ++processTotals.pickups;
   }
   lastPickups.clear();

@@ -117,10 +117,7 @@ void parseIntFromString(const std::string& text, std::vector<int>& list) {
   size_t i = 0;
   while (i < text.size()) {
     size_t comma = text.find(',', i);
-    if (comma == std::string::npos) {
-      ++i;
-      continue;
-    }
+    if (comma == std::string::npos) break;  // a last piece without a comma is no number
     list.push_back(std::atoi(text.substr(i, comma - i).c_str()));
     i = comma + 1;
   }

@@ -31,7 +31,7 @@ TEST(TreeDump, DescribesEveryNodeInDrawingOrder) {
   nlohmann::ordered_json tree = TreeDump::describe(root.get());
   EXPECT_EQ(tree["class"], "Node");
   EXPECT_EQ(tree["name"], "root");
-  EXPECT_EQ(tree["position"], nlohmann::json::array({100.0, 50.0}));
+  EXPECT_EQ(tree["position"], nlohmann::ordered_json::array({100.0, 50.0}));
   ASSERT_EQ(tree["children"].size(), 2u);
   const auto& first = tree["children"][0];
   const auto& second = tree["children"][1];
@@ -42,7 +42,7 @@ TEST(TreeDump, DescribesEveryNodeInDrawingOrder) {
   EXPECT_EQ(first["children"].size(), 1u);
   EXPECT_EQ(second["tag"], 7);
   EXPECT_EQ(second["opacity"], 128);
-  EXPECT_EQ(second["worldBox"], nlohmann::json::array({110.0, 60.0, 20.0, 40.0}));
+  EXPECT_EQ(second["worldBox"], nlohmann::ordered_json::array({110.0, 60.0, 20.0, 40.0}));
   EXPECT_EQ(TreeDump::countNodes(root.get()), 4u);
   EXPECT_EQ(TreeDump::countNodes(nullptr), 0u);
   EXPECT_TRUE(TreeDump::describe(nullptr).is_null());

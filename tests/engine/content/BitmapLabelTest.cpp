@@ -118,3 +118,21 @@ TEST_F(BitmapLabelTest, AFontThatDoesNotLoadGivesNoLabel) {
   EXPECT_EQ(log.lines.size(), 2u);
   EXPECT_EQ(BitmapFonts::shared().get("twopage.fnt"), BitmapFonts::shared().get("twopage.fnt"));
 }
+
+TEST_F(BitmapLabelTest, AMissingPageImageIsAWarningAndItsGlyphsDrawNothing) {
+  contenttest::ScratchDir dir;
+  dir.write("font.fnt", texttest::fixture("twopage.fnt"));
+  dir.write("twopage_0.png", texttest::fixture("twopage_0.png"));
+  contenttest::LogCapture log;
+  Ref<BitmapLabel> mixed = BitmapLabel::create("A中", dir.path() + "font.fnt");
+  ASSERT_TRUE(mixed);
+  BitmapFont* font = BitmapFonts::shared().get(dir.path() + "font.fnt");
+  ASSERT_EQ(font->warnings().size(), 1u);
+  EXPECT_NE(font->warnings()[0].find("twopage_1.png does not load"), std::string::npos) << font->warnings()[0];
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(font->pageTexture(1), nullptr);
+  EXPECT_EQ(mixed->getGlyphQuads().size(), 2u);  // the layout keeps the glyph's room
+  RenderQueue queue;
+  mixed->visit(queue, Affine::identity(), true);
+  EXPECT_EQ(queue.vertexCount(), 4u);  // only "A" is drawn
+}

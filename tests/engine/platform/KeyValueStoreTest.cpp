@@ -223,3 +223,75 @@ TEST(KeyValueStore, AFileDeletedWhileOpenIsWrittenAnewWithEveryValue) {
   EXPECT_EQ(reread.getInteger("gold"), 2);
   EXPECT_EQ(reread.getString("name"), "Quenz");
 }
+
+namespace {
+
+// A store file holding a few progress keys, closed again.
+void writeProgress(const std::string& path) {
+  KeyValueStore store(path);
+  store.setInteger("best", 5);
+  store.setInteger("gold", 1200);
+  store.setInteger("item1", 3);
+  store.setString("end1", "2027,3,1,500,");
+  ASSERT_TRUE(store.flush());
+}
+
+}  // namespace
+
+// A damaged index passes SQLite's quick check, and "gold" read through it goes
+// missing: the full check catches it, and the rows, still whole in the table,
+// go to a fresh file.
+TEST(KeyValueStore, AFileWithADamagedIndexIsSetAsideWithItsRowsKept) {
+  TempDir dir;
+  std::string path = dir.file("store.sqlite");
+  writeProgress(path);
+  std::string bytes = readFile(path);
+  size_t inIndex = bytes.rfind("gold");  // the index page follows the table's
+  ASSERT_NE(inIndex, std::string::npos);
+  bytes[inIndex + 3] = 'e';
+  writeFile(path, bytes);
+  {
+    LogCapture log;
+    KeyValueStore store(path);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(store.getInteger("gold"), 1200);
+    EXPECT_EQ(store.getString("end1"), "2027,3,1,500,");
+  }
+  EXPECT_EQ(readFile(path + ".damaged-1"), bytes);
+  LogCapture log;
+  KeyValueStore fresh(path);
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(fresh.getInteger("gold"), 1200);
+  EXPECT_EQ(fresh.getInteger("item1"), 3);
+}
+
+// The file is damaged after it was opened: every flush would fail with
+// "database disk image is malformed". The first one sets the file aside and
+// writes every value to a fresh file, and later saves work again.
+TEST(KeyValueStore, AFlushThatFindsTheFileDamagedWritesEveryValueToAFreshFile) {
+  TempDir dir;
+  std::string path = dir.file("store.sqlite");
+  writeProgress(path);
+  KeyValueStore store(path);
+  std::string bytes = readFile(path);
+  ASSERT_EQ(bytes.size(), 3 * 4096u);
+  bytes[4096] = bytes[8192] = '\0';  // the page types of the table and its index
+  ++bytes[27];                       // the change counter: the open handle reads the pages again
+  writeFile(path, bytes);
+  store.setInteger("gold", 1300);
+  {
+    LogCapture log;
+    EXPECT_TRUE(store.flush());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(path + ".damaged-1"), std::string::npos) << log.lines[0];
+  }
+  store.setInteger("best", 6);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(readFile(path + ".damaged-1"), bytes);
+  LogCapture log;
+  KeyValueStore reopened(path);
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(reopened.getInteger("gold"), 1300);
+  EXPECT_EQ(reopened.getInteger("best"), 6);
+  EXPECT_EQ(reopened.getString("end1"), "2027,3,1,500,");
+}

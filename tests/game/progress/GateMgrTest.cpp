@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "engine/content/Files.h"
 #include "engine/core/Clock.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/RecordingAudio.h"
 #include "engine/scene/Node.h"
 #include "game/progress/GateMgr.h"
+#include "tests/engine/core/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -224,6 +226,69 @@ TEST_F(GateMgrTest, DamagedValuesAreRepairedNotTrusted) {
   EXPECT_EQ(gate->getCurrDay(), 1);
   ASSERT_EQ(gate->getHistoryRecord().size(), 1u);
   EXPECT_EQ(gate->getHistoryRecord()[0].score, 800);
+}
+
+// Damaged gold beside other progress is repaired, told once and written back;
+// it never makes the player new again.
+TEST_F(GateMgrTest, DamagedGoldIsRepairedOnceAndNeverReadsAsAFirstLaunch) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> gold;  // nothing: the key is missing (or its value NULL)
+    int repaired;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, 0}, {"text", "lots", 0}, {"decimal", "12.5", 12}, {"spent to -1", "-1", 0}};
+  GateMgr* gate = GateMgr::getInstance();
+  gate->addItemNum(2, 4);
+  gate->saveUserInfo();
+  for (const Case& c : cases) {
+    if (c.gold)
+      store().setString("gold", *c.gold);
+    else
+      store().remove("gold");
+    {
+      LogCapture log;
+      gate->loadUserInfo();
+      EXPECT_FALSE(gate->isBeginner()) << c.what;
+      EXPECT_EQ(gate->getCurrGold(), c.repaired) << c.what;
+      EXPECT_EQ(gate->getItemCount(2), 5) << c.what << ": no starting gifts again";
+      ASSERT_EQ(log.lines.size(), 1u) << c.what;
+      EXPECT_NE(log.lines[0].find("gold"), std::string::npos) << log.lines[0];
+    }
+    gate->saveUserInfo();
+    LogCapture log;
+    gate->loadUserInfo();
+    EXPECT_TRUE(log.lines.empty()) << c.what << ": the repair was saved";
+  }
+}
+
+TEST_F(GateMgrTest, OnlyTheNinePropsEnterTheStock) {
+  GateMgr* gate = GateMgr::getInstance();
+  LogCapture log;
+  for (int type : {0, 1, 3, 1024, -2}) gate->addItemNum(type, 3);
+  EXPECT_EQ(log.lines.size(), 5u);
+  std::vector<int> items;
+  gate->getHasItems(items);
+  EXPECT_EQ(items, (std::vector<int>{2, 4, 64}));
+  gate->saveUserInfo();
+  EXPECT_FALSE(stage::KeyValueStore(store().path()).contains("item0"));
+}
+
+// A record dropped at load leaves the list shorter: the keys above it go, or
+// the last one would come back as a duplicate.
+TEST_F(GateMgrTest, SavingClearsHistoryKeysAboveTheList) {
+  store().setInteger("gold", 10);
+  store().setString("end1", "2027,2,1,900,");
+  store().setString("end2", "2027,2,30,");
+  store().setString("end3", "2027,2,3,700,");
+  GateMgr* gate = GateMgr::getInstance();
+  ASSERT_EQ(gate->getHistoryRecord().size(), 2u);
+  gate->saveUserInfo();
+  stage::KeyValueStore reader(store().path());
+  EXPECT_EQ(reader.getString("end2"), "2027,2,3,700,");
+  EXPECT_FALSE(reader.contains("end3"));
+  gate->loadUserInfo();
+  EXPECT_EQ(gate->getHistoryRecord().size(), 2u);
 }
 
 TEST_F(GateMgrTest, ListenersSeeTheOldRoleAndTheGoldAdded) {

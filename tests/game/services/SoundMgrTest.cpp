@@ -11,6 +11,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/runtime/Director.h"
+#include "game/progress/GateMgr.h"
 #include "game/services/SoundMgr.h"
 
 namespace fs = std::filesystem;
@@ -95,4 +96,31 @@ TEST_F(SoundMgrTest, AnEffectStartsAtMostOnceAFrame) {
   sound->playEffect(6);
   EXPECT_EQ(audio_->callsOf("playEffect").size(), 3u);
   EXPECT_GT(sound->playEffectReturnId(6), 0) << "a looping effect always starts: its handle stops it";
+}
+
+// The player's sound switch holds through the background: with it off nothing
+// plays after coming back, and turning it on starts the track the game asked for
+// while it was off.
+TEST_F(SoundMgrTest, TheSoundSwitchHoldsThroughForegroundAndStartsMusicWhenTurnedOn) {
+  stage::KeyValueStore::shared().setBool("sound", false);
+  GateMgr* gate = GateMgr::getInstance();
+  SoundMgr* sound = SoundMgr::getInstance();
+  sound->playSoundBg(1, true);  // the splash's track, asked for with the switch off
+  EXPECT_TRUE(audio_->callsOf("playBackgroundMusic").empty());
+  sound->pauseAllSound();
+  sound->resumeAllSound();
+  EXPECT_FALSE(audio_->isBackgroundMusicPlaying()) << "back from the background with sound off";
+
+  gate->setSoundOn(true);
+  ASSERT_EQ(audio_->callsOf("playBackgroundMusic").size(), 1u);
+  EXPECT_EQ(audio_->callsOf("playBackgroundMusic")[0].path, (root_ / "sound/music1.ogg").string());
+  EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+
+  gate->setSoundOn(false);
+  EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+  sound->resumeAllSound();
+  EXPECT_FALSE(audio_->isBackgroundMusicPlaying()) << "switched off in the settings, then alt-tab";
+  gate->setSoundOn(true);
+  EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+  EXPECT_EQ(audio_->callsOf("playBackgroundMusic").size(), 1u) << "the paused track resumes";
 }

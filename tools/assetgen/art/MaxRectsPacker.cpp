@@ -27,7 +27,7 @@ std::pair<int, int> fitScore(const MaxRectsPacker::Rect& free, int w, int h) {
 }  // namespace
 
 MaxRectsPacker::MaxRectsPacker(int width, int height, bool allowRotation)
-    : width_(width), height_(height), allowRotation_(allowRotation), free_{{0, 0, width, height}} {}
+    : allowRotation_(allowRotation), free_{{0, 0, width, height}} {}
 
 std::optional<MaxRectsPacker::Placement> MaxRectsPacker::insert(int w, int h) {
   std::pair<int, int> best{INT_MAX, INT_MAX};

@@ -36,8 +36,6 @@ class MaxRectsPacker {
   bool splitFree(const Rect& free, const Rect& used);
   void prune();
 
-  int width_;
-  int height_;
   bool allowRotation_;
   std::vector<Rect> free_;
 };

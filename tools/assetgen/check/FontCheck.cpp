@@ -38,7 +38,10 @@ void FontCheck::fonts() {
 void FontCheck::font(const std::string& path, const std::u32string& needed) {
   report_.checked();
   stage::BitmapFont* font = stage::BitmapFonts::shared().get(path);
-  if (!font) {
+  bool pagesLoaded = font != nullptr;
+  for (size_t page = 0; font && page < font->pageFiles().size(); ++page)
+    pagesLoaded = pagesLoaded && font->pageTexture(static_cast<int>(page));
+  if (!pagesLoaded) {
     report_.problem(path, "missing, damaged or without its page images");
     return;
   }
