@@ -11,6 +11,7 @@
 #include "engine/runtime/Director.h"
 #include "game/shell/AppDelegate.h"
 #include "hosts/FrameCapture.h"
+#include "hosts/GamePads.h"
 #include "hosts/HostInput.h"
 #include "hosts/HostSetup.h"
 #include "hosts/LogFile.h"
@@ -29,6 +30,7 @@ double secondsNow() { return SDL_GetPerformanceCounter() / static_cast<double>(S
 DesktopHost::DesktopHost(const HostOptions& options) : options_(options) {}
 
 DesktopHost::~DesktopHost() {
+  pads_.reset();
   renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -50,6 +52,9 @@ bool DesktopHost::openWindow() {
   renderer_->makeCurrent();
   renderer_->setDesignSize(director().getWinSize());
   SDL_StartTextInput();
+  // Controllers are a bonus: without the subsystem the game still plays by mouse and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_ = std::make_unique<GamePads>();
+  else stage::Log::format("DesktopHost::openWindow,no controllers: %s", SDL_GetError());
   return true;
 }
 
@@ -112,7 +117,9 @@ bool DesktopHost::handle(const SDL_Event& event, HostInput& input) {
     case SDL_TEXTINPUT: input.text(event.text.text); break;
     case SDL_KEYDOWN: return handleKey(event, input);
     case SDL_WINDOWEVENT: handleWindowEvent(event, input); break;
-    default: break;
+    default:
+      if (pads_) pads_->handle(event, input);
+      break;
   }
   return true;
 }

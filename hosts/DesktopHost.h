@@ -16,6 +16,7 @@
 //   focus lost, minimised             enter the background
 //   focus gained, restored            enter the foreground
 //   window closed, quit               the program ends
+//   controller plugged, button, stick GamePads (buttons as keys, see PadMapping)
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@ class Renderer;
 
 namespace quenz {
 
+class GamePads;
 class HostInput;
 
 class DesktopHost {
@@ -56,6 +58,7 @@ class DesktopHost {
   std::string writableDir_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<stage::Renderer> renderer_;
+  std::unique_ptr<GamePads> pads_;
 };
 
 }  // namespace quenz

@@ -17,6 +17,7 @@
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/LaunchOptions.h"
 #include "hosts/FrameCapture.h"
+#include "hosts/GamePads.h"
 #include "hosts/HostInput.h"
 #include "hosts/HostSetup.h"
 #include "hosts/TreeDump.h"
@@ -78,11 +79,30 @@ int HeadlessHost::run() {
 }
 
 void HeadlessHost::runFrame(int frame, HostInput& input) {
-  for (const InputEvent& event : script_.eventsAt(frame)) input.apply(event);
+  for (const InputEvent& event : script_.eventsAt(frame)) {
+    if (event.kind == InputEvent::Kind::Pad) applyPad(event, input);
+    else input.apply(event);
+  }
   if (director().isAnimating()) director().stepLogic();
   if (options_.drawAll && !isScreenshotFrame(frame)) director().drawScene();
   saveOutputs(frame);
   stage::ReleasePool::drain();
+}
+
+void HeadlessHost::applyPad(const InputEvent& event, HostInput& input) {
+  // The controller is plugged in and opened before its first press, so the press is an event.
+  if (!pads_) {
+    if (!virtualPad_.attach()) return;
+    pads_ = std::make_unique<GamePads>();
+    pollControllers(input);
+  }
+  if (virtualPad_.set(SDL_GameControllerGetButtonFromString(event.name.c_str()), event.pressed))
+    pollControllers(input);
+}
+
+void HeadlessHost::pollControllers(HostInput& input) {
+  SDL_Event sdlEvent;
+  while (SDL_PollEvent(&sdlEvent)) pads_->handle(sdlEvent, input);
 }
 
 bool HeadlessHost::isScreenshotFrame(int frame) const {

@@ -70,6 +70,8 @@ void HostInput::apply(const InputEvent& event) {
     case Kind::Background: enterBackground(); break;
     case Kind::Foreground: enterForeground(); break;
     case Kind::Key: key(event.name); break;
+    // A controller's buttons come back through SDL's controller events (the host's VirtualPad).
+    case Kind::Pad: break;
   }
 }
 

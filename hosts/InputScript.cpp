@@ -1,5 +1,7 @@
 #include "hosts/InputScript.h"
 
+#include <SDL_gamecontroller.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -20,6 +22,7 @@ const std::map<std::string, KindInfo>& kinds() {
       {"up", {K::Up, true}},            {"back", {K::Back, false}},
       {"menu", {K::Menu, false}},       {"background", {K::Background, false}},
       {"foreground", {K::Foreground, false}}, {"key", {K::Key, false}},
+      {"pad", {K::Pad, false}},
   };
   return table;
 }
@@ -52,10 +55,25 @@ bool InputScript::parseLine(const std::string& line, InputEvent& event, std::str
     reason = "key needs a NAME";
     return false;
   }
+  if (event.kind == InputEvent::Kind::Pad && !parsePad(in, event, reason)) return false;
   if (in >> word) {
     reason = "unexpected '" + word + "'";
     return false;
   }
+  return true;
+}
+
+bool InputScript::parsePad(std::istringstream& in, InputEvent& event, std::string& reason) {
+  std::string state;
+  if (!(in >> event.name >> state) || (state != "down" && state != "up")) {
+    reason = "pad needs BUTTON down|up";
+    return false;
+  }
+  if (SDL_GameControllerGetButtonFromString(event.name.c_str()) == SDL_CONTROLLER_BUTTON_INVALID) {
+    reason = "unknown pad button '" + event.name + "'";
+    return false;
+  }
+  event.pressed = state == "down";
   return true;
 }
 

@@ -88,6 +88,15 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
   });
 }
 
+std::vector<TouchHandler*> TouchDispatcher::offerOrder() {
+  std::vector<TouchHandler*> order;
+  handlers_.forEachRanked(drawRank, [&order](Handlers::Entry& entry) {
+    order.push_back(entry.handler);
+    return false;
+  });
+  return order;
+}
+
 Touch* TouchDispatcher::startTouch(int id, Vec2 location) {
   auto& slot = touches_[id];
   slot = std::make_unique<Touch>(id, location);

@@ -48,6 +48,9 @@ class TouchDispatcher {
   void removeHandler(TouchHandler* handler);
   bool hasHandler(const TouchHandler* handler) const;
   size_t handlerCount() const { return handlers_.size(); }
+  // The targeted handlers in the order a touch beginning now would be offered to
+  // them (keyboard focus uses it to find what a click at a point would reach).
+  std::vector<TouchHandler*> offerOrder();
   void addWheelHandler(TouchHandler* handler, int priority);
   void removeWheelHandler(TouchHandler* handler);
 

@@ -11,6 +11,7 @@
 #include "game/shell/GameRunMgr.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/MainScene.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UiGalleryLayer.h"
 
 namespace quenz {
@@ -36,6 +37,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   const LaunchOptions& options = LaunchOptions::shared();
   if (!options.now.empty()) fixClock(options.now);
   if (!options.lang.empty()) UiResMgr::setLanguageOverride(options.lang);
+  uilib::FocusNavigator::getInstance()->attach();
+  // While a run is in play its keys are the board's (Space jumps, Up too), not the focus's.
+  uilib::FocusNavigator::getInstance()->setSuspendedCB(
+      [] { return GameRunMgr::isExist() && GameRunMgr::getInstance()->isRunInPlay(); });
   if (options.uiGallery) {
     GameDataMgr::getInstance()->init();
     UiResMgr::getInstance()->init();

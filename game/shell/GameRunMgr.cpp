@@ -19,6 +19,8 @@ GameRunMgr* GameRunMgr::getInstance(GameBoard* board) {
 
 bool GameRunMgr::isExist() { return instance != nullptr; }
 
+bool GameRunMgr::isRunInPlay() const { return inRun && board && !board->isPaused(); }
+
 void GameRunMgr::pauseGameIfNeed() {
   if (inRun && board) board->pauseGame(true);
 }

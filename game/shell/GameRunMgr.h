@@ -29,6 +29,8 @@ class GameRunMgr : public stage::Node {
   void start() { inRun = true; }
   void end() { inRun = false; }
   bool isInRun() const { return inRun; }
+  // A run is in play: started and not paused (a paused run shows buttons to press).
+  bool isRunInPlay() const;
   // Pauses the board when a run is in progress (the app goes to the background).
   void pauseGameIfNeed();
   // The per-frame collision dispatch.

@@ -569,15 +569,23 @@ bool TouchNode::shownAndEnabledAbove() const {
   return true;
 }
 
+bool TouchNode::takesAsBlocker() const { return isOnStage() && blocking && isVisible() && shownAndEnabledAbove(); }
+
+bool TouchNode::takesAsTarget() const {
+  return isOnStage() && touchable && enabled && isVisible() && shownAndEnabledAbove();
+}
+
+bool TouchNode::wouldTakeTouch(stage::Vec2 worldPoint) {
+  return takesAsBlocker() || (takesAsTarget() && containClickPosition(worldPoint));
+}
+
 bool TouchNode::onTouchBegan(stage::Touch* touch) {
-  if (!isOnStage()) return false;
-  if (blocking && isVisible() && shownAndEnabledAbove()) {
+  if (takesAsBlocker()) {
     touchInside = containClickPosition(touch);
     if (touchable) press(touch);
     return true;
   }
-  if (!touchable || !enabled || !isVisible() || !shownAndEnabledAbove()) return false;
-  if (!containClickPosition(touch)) return false;
+  if (!takesAsTarget() || !containClickPosition(touch)) return false;
   touchInside = true;
   press(touch);
   return true;

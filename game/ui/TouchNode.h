@@ -137,6 +137,9 @@ class TouchNode : public stage::Node, public stage::TouchHandler, public BasAnch
   bool containClickPosition(stage::Vec2 worldPoint);
   bool containClickPosition(float px, float py) { return containClickPosition(stage::Vec2(px, py)); }
   bool containClickPosition(stage::Touch* touch);
+  // Whether a touch beginning at worldPoint would be taken by this node (the
+  // first rows of the table above), without taking it.
+  bool wouldTakeTouch(stage::Vec2 worldPoint);
 
   // ---- Layout
   // The sprites the node shows and their frame size (the shine effect copies them); none here.
@@ -247,6 +250,9 @@ class TouchNode : public stage::Node, public stage::TouchHandler, public BasAnch
   std::vector<TouchNode*> childList() const;
   void maxOverChildren(stage::Size& size) const;
   bool shownAndEnabledAbove() const;
+  // A shown blocking node takes any touch; a shown, touchable, enabled one those inside it.
+  bool takesAsBlocker() const;
+  bool takesAsTarget() const;
   void takeGeneratedName();
   void forgetChild(TouchNode* child);
   void press(stage::Touch* touch);

@@ -4,6 +4,8 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BasAnchor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SizePolicy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TouchNode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusFrame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusNavigator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NullFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasSkin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasAreaSkin.cpp

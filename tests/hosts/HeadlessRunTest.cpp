@@ -72,6 +72,21 @@ TEST(HeadlessRun, DumpsTheTreeAndRecordsAudioAtTheAskedFrames) {
   }
 }
 
+// A scripted controller takes the path a real one does: SDL reports the virtual
+// controller, and its A button, on the menu, presses the focused start button.
+TEST(HeadlessRun, AScriptedControllerStartsARunFromTheMenu) {
+  TempDir dir;
+  std::string script = dir.file("script.txt");
+  std::ofstream(script) << "200 pad dpdown down\n201 pad dpdown up\n210 pad a down\n211 pad a up\n";
+  RunResult result = runQuenz(headless(dir, {"--frames", "240", "--script", script, "--dump-tree",
+                                             "240:" + dir.file("tree.json")}),
+                              dir);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("GamePads::plugged"), std::string::npos) << result.out;
+  std::string tree = readFile(dir.file("tree.json"));
+  EXPECT_NE(tree.find("\"GameBoard\""), std::string::npos) << "no run started";
+}
+
 TEST(HeadlessRun, BadCommandLinesPrintUsageAndExitTwo) {
   TempDir dir;
   std::string badScript = dir.file("bad.txt");

@@ -19,10 +19,12 @@ TEST(InputScript, ReadsEveryKindAndGroupsByFrame) {
                            "20 menu\n"
                            "10 key space\n"
                            "30 background\n"
-                           "31 foreground\n",
+                           "31 foreground\n"
+                           "40 pad dpup down\n"
+                           "41 pad a up\n",
                            error))
       << error;
-  ASSERT_EQ(script.events().size(), 8u);
+  ASSERT_EQ(script.events().size(), 10u);
   EXPECT_EQ(script.events().front().kind, Kind::Back);
 
   auto frame10 = script.eventsAt(10);
@@ -38,6 +40,10 @@ TEST(InputScript, ReadsEveryKindAndGroupsByFrame) {
   EXPECT_EQ(script.eventsAt(20)[0].kind, Kind::Menu);
   EXPECT_EQ(script.eventsAt(30)[0].kind, Kind::Background);
   EXPECT_EQ(script.eventsAt(31)[0].kind, Kind::Foreground);
+  EXPECT_EQ(script.eventsAt(40)[0].kind, Kind::Pad);
+  EXPECT_EQ(script.eventsAt(40)[0].name, "dpup");
+  EXPECT_TRUE(script.eventsAt(40)[0].pressed);
+  EXPECT_FALSE(script.eventsAt(41)[0].pressed);
   EXPECT_TRUE(script.eventsAt(11).empty());
   EXPECT_TRUE(script.eventsAt(99).empty());
 }
@@ -54,6 +60,10 @@ TEST(InputScript, RefusesBadLinesNamingTheLine) {
       {"5 key", "line 1"},
       {"5 back now", "line 1"},
       {"5 up 1 2 3", "line 1"},
+      {"5 pad a", "line 1"},
+      {"5 pad a pressed", "line 1"},
+      {"5 pad trigger down", "line 1"},
+      {"5 pad a down now", "line 1"},
   };
   for (const auto& [text, where] : bad) {
     InputScript script;

@@ -15,4 +15,5 @@ quenz_add_test(game_ui_widget_tests
   ${CMAKE_CURRENT_LIST_DIR}/ScrollAreaTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputBoxTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusNavigatorTest.cpp
   LIBS quenz_game)

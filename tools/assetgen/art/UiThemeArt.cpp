@@ -5,7 +5,7 @@
 // Index
 //   Button kit      pill and round buttons, icons
 //   Entries         the "others" images of the default theme
-//   Nine parts      bg, button, buttongreen, buttonred
+//   Nine parts      bg, button, buttongreen, buttonred, focus
 //   Scroll bars     the h/v track pieces and indicators
 //   Effect          btnglow and its frame settings
 //   Document        ui/uitheme.xml
@@ -299,6 +299,20 @@ void addBackgrounds(ArtBook& book) {
     cairo_fill_preserve(cr);
     outline(cr, 1.4);
   });
+  // The keyboard focus ring: a bright gold band with a soft glow, open in the middle.
+  addNineParts(book, "focus", 16, 8, [](cairo_t* cr, double w, double h) {
+    roundedRect(cr, 1.5, 1.5, w - 3, h - 3, 13);
+    setColour(cr, palette::kGold, 0.35);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    roundedRect(cr, 4, 4, w - 8, h - 8, 11);
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 4.5);
+    cairo_stroke_preserve(cr);
+    setColour(cr, palette::kGold);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  });
   const std::pair<const char*, Rgb> buttons[] = {
       {"button", palette::kUiButton}, {"buttongreen", palette::kUiButtonGreen}, {"buttonred", palette::kUiButtonRed}};
   for (const auto& [name, colour] : buttons) {
@@ -392,7 +406,7 @@ std::string themeDocument() {
     out += "      <" + std::string(part) + ">ui_" + part + ".png</" + part + ">\n";
   }
   out += "    </others>\n";
-  for (const char* background : {"bg", "button", "buttongreen", "buttonred"}) {
+  for (const char* background : {"bg", "button", "buttongreen", "buttonred", "focus"}) {
     out += "    <" + std::string(background) + ">\n";
     for (const char* area : {"lt", "top", "rt", "left", "center", "right", "lb", "bottom", "rb"}) {
       out += "      <" + std::string(area) + ">ui_" + background + "_" + area + ".png</" + area + ">\n";

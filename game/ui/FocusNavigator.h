@@ -1,0 +1,76 @@
+#pragma once
+// Keyboard and controller focus for every screen: the arrow keys move a visible
+// focus frame to the nearest button in that direction, Tab to the next one in
+// reading order (top to bottom, left to right, wrapping), Return or Space press
+// the focused button exactly as a click at its centre would. Only buttons a click
+// could reach are focusable: touchable, enabled, shown, with a click call-back,
+// and first in line for a touch at their centre, so a modal page keeps the focus
+// on its own buttons. A mouse click hides the frame until the next key.
+//
+//   state            event                     result
+//   frame hidden     arrow, Tab, Return, Space  frame shown on the focused button if it is
+//                                               still reachable, else on the preferred one,
+//                                               else on the one nearest the screen centre
+//   frame shown      arrow                      nearest reachable button that way (none: stays)
+//   frame shown      Tab                        next reachable button in reading order
+//   frame shown      Return, Space              click at the focused button's centre
+//   any              touch (not our own)        frame hidden, focus kept
+//   suspended        any key                    ignored, frame hidden (a run is in play)
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/core/WeakRef.h"
+#include "engine/runtime/KeyHandler.h"
+#include "engine/runtime/TouchHandler.h"
+
+namespace uilib {
+
+class FocusFrame;
+class TouchNode;
+
+class FocusNavigator : public stage::KeyHandler, public stage::TouchHandler {
+ public:
+  static FocusNavigator* getInstance();
+
+  // Starts listening to keys and touches; the shell calls it once at launch.
+  void attach();
+  // While suspended() answers true the navigator ignores keys and hides the frame.
+  void setSuspendedCB(std::function<bool()> suspended) { suspendedCB = std::move(suspended); }
+  bool isSuspended() const { return suspendedCB && suspendedCB(); }
+  // Where the focus starts on a screen (the menu's start button); held weakly.
+  void setPreferred(TouchNode* node);
+
+  TouchNode* getFocused() const;
+  bool isFrameShown() const;
+  // The buttons a click could reach now, in reading order.
+  std::vector<TouchNode*> reachableButtons() const;
+
+  void onKeyPressed(const std::string& name) override;
+  // Hides the frame on a touch that is not the navigator's own press; never claims.
+  bool onTouchBegan(stage::Touch* touch) override;
+
+  // The touch id the navigator presses with (the mouse uses 0).
+  static constexpr int kPressTouchId = 90;
+
+ private:
+  FocusNavigator() = default;
+  // Shows the frame; true when it was hidden (the key only revealed the focus).
+  bool reveal(const std::vector<TouchNode*>& buttons);
+  void moveBy(stage::Vec2 direction, const std::vector<TouchNode*>& buttons);
+  void moveToNext(const std::vector<TouchNode*>& buttons);
+  void pressFocused();
+  void focus(TouchNode* node);
+  void hideFrame();
+  FocusFrame* frameInRunningScene();
+
+  std::function<bool()> suspendedCB;
+  stage::WeakRef<TouchNode> focused;
+  stage::WeakRef<TouchNode> preferred;
+  stage::WeakRef<FocusFrame> frame;
+  bool pressing = false;
+  bool attached = false;
+};
+
+}  // namespace uilib
