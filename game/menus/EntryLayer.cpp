@@ -38,7 +38,6 @@
 #include "game/ui/BasNodeDelegateWidget.h"
 #include "game/ui/FocusNavigator.h"
 #include "game/ui/UiNodeActionFactory.h"
-#include "game/world/Utilities.h"
 
 using uilib::AnchorType;
 
@@ -115,12 +114,7 @@ void EntryLayer::onEnterTransitionDidFinish() {
 void EntryLayer::keepDesignHeight() {
   stage::Size window = stage::Director::shared().getWinSize();
   if (window.height <= 0 || window.width * kMinDesignHeight <= kDesignWidth * window.height) return;
-  stage::Size size(kMinDesignHeight * window.width / window.height, 0);
-  getSmartAdaptInfo(uiScale, uiOrigin, size);
-  rootWidget->setWidth(size.width);
-  rootWidget->setHeight(size.height);
-  rootWidget->setContentSize(size);
-  rootWidget->setPosition(uiOrigin);
+  setDesignWidth(kMinDesignHeight * window.width / window.height);
 }
 
 // ==== 2. The panel
@@ -578,6 +572,7 @@ void EntryLayer::createGame(int roleIndex) {
     addChild(gameBoard, kBoardZ);
     if (quenz::LaunchOptions::shared().autoplay) gameBoard->addChild(AutoPlayer::create(gameBoard));
   }
+  finishRole = roleIndex;
   gameBoard->setGameInfo(roleIndex);
   gameBoard->showStartPage();
   setSelfVisible(false);
@@ -604,7 +599,6 @@ void EntryLayer::onGameQuit(stage::Node*, void*) {
 
 void EntryLayer::onGameFailed(stage::Node*, void*) {
   setSelfVisible(true);
-  finishRole = GateMgr::getInstance()->getCurrRoleIndex();
   auto* page = new GameFinishPage(finishRole, gameBoard->resultWidgetParent());
   page->setMenuCB(this, &EntryLayer::onFinishMenu);
   page->setRestartCB(this, &EntryLayer::onFinishRestart);
