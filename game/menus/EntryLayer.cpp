@@ -26,6 +26,7 @@
 #include "game/resources/LangDef.h"
 #include "game/resources/UiResMgr.h"
 #include "game/screens/GameFinishPage.h"
+#include "game/screens/HeadRole.h"
 #include "game/services/AdBanner.h"
 #include "game/services/SoundMgr.h"
 #include "game/services/SysHelper.h"
@@ -142,6 +143,10 @@ void EntryLayer::addPanel() {
 }
 
 void EntryLayer::addTopRow() {
+  headRole = new HeadRole(rootWidget);
+  headRole->setName("headRole");
+  headRole->setRole(GateMgr::getInstance()->getCurrRoleIndex());
+
   uilib::BasButton* start = addButton("startButton", "startgame", kBigFont, &EntryLayer::onStartClicked);
   startButton = start;
   uilib::FocusNavigator::getInstance()->setPreferred(start);
@@ -539,8 +544,8 @@ void EntryLayer::startOrBuyThew() {
   }
 }
 
-// The head of the menu follows the current role; a locked role in the gallery never becomes it.
-int EntryLayer::runRole() const { return GateMgr::getInstance()->getCurrRoleIndex(); }
+// The head follows the current role; a locked role in the gallery never becomes it.
+int EntryLayer::runRole() const { return headRole->getCurrIndex(); }
 
 // A player past the first launch is offered the big gift until it is taken; a run
 // (or the stamina shop) follows when the offer closes.

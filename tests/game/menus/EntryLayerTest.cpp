@@ -13,6 +13,7 @@
 #include "game/progress/ShopPage.h"
 #include "game/progress/ThewBuyWidget.h"
 #include "game/screens/GameFinishPage.h"
+#include "game/screens/HeadRole.h"
 #include "game/services/AdBanner.h"
 #include "game/shell/GameBoard.h"
 #include "game/world/RunSpriteRole.h"
@@ -62,7 +63,7 @@ TEST_F(EntryLayerTest, TheShiftButtonsWalkTheGalleryRoundAndALockedRoleNeverBeco
   for (int i = 0; i < 4; ++i) {
     tap(widget("leftshift"));
     seen.push_back(menu->getShownRole());
-    EXPECT_EQ(gate->getCurrRoleIndex(), 1) << "role " << menu->getShownRole() << " is locked";
+    EXPECT_EQ(menu->getHeadRole()->getCurrIndex(), 1) << "role " << menu->getShownRole() << " is locked";
   }
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 1}));
   tap(widget("rightshift"));
@@ -119,6 +120,7 @@ TEST_F(EntryLayerTest, UnlockingCostsTheFirstLevelsPriceAndMakesTheRoleTheRunsRo
   tap(widget("lockerButton"));
   EXPECT_TRUE(gate->getRoleDef(2)->unlocked);
   EXPECT_EQ(gate->getRoleDef(2)->level, 1);
+  EXPECT_EQ(menu->getHeadRole()->getCurrIndex(), 2);
   EXPECT_EQ(gate->getCurrGold(), 0);
   EXPECT_EQ(gate->getCurrRoleIndex(), 2);
   EXPECT_EQ(saved("role2"), 1);
