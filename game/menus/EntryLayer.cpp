@@ -31,6 +31,7 @@
 #include "game/services/SysHelper.h"
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/GameBoard.h"
+#include "game/world/RunSpriteRole.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/MenuAutoPlayer.h"
 #include "game/ui/BasButton.h"
@@ -604,7 +605,8 @@ void EntryLayer::onGameQuit(stage::Node*, void*) {
 
 void EntryLayer::onGameFailed(stage::Node*, void*) {
   setSelfVisible(true);
-  finishRole = GateMgr::getInstance()->getCurrRoleIndex();
+  // The run's own role (a run asked for on the command line may not be the menu's).
+  finishRole = gameBoard->getHero() ? gameBoard->getHero()->getRoleIndex() : GateMgr::getInstance()->getCurrRoleIndex();
   auto* page = new GameFinishPage(finishRole, gameBoard->resultWidgetParent());
   page->setMenuCB(this, &EntryLayer::onFinishMenu);
   page->setRestartCB(this, &EntryLayer::onFinishRestart);
