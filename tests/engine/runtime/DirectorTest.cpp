@@ -165,6 +165,7 @@ TEST(DirectorScenes, ReplaceSceneSwitchesAtTheNextStepOutgoingFirst) {
   EXPECT_EQ(log, (EventLog{"first leaving", "first exit", "first cleanup", "second enter", "second entered"}));
   ReleasePool::drain();
   EXPECT_TRUE(firstRef.expired());
+  director().end();  // the scene records its exit into log, which goes with this test
 }
 
 TEST(DirectorScenes, FadeShowsTheOutgoingSceneThenTheIncomingOneAndHandsOver) {
@@ -214,6 +215,7 @@ TEST(DirectorScenes, AFadeReplacedHalfWayLetsBothScenesExit) {
   EXPECT_EQ(log, (EventLog{"to exit", "to cleanup", "other enter", "other entered"}));
   EXPECT_FALSE(to->isOnStage());
   EXPECT_FALSE(from->isOnStage());
+  director().end();  // the scene records its exit into log, which goes with this test
 }
 
 TEST(DirectorScenes, FadeDrawsTheColourOverTheShownScene) {
