@@ -278,6 +278,11 @@ void GateMgr::setPropToNextLevel(int type) {
   if (id != 0 && propLevels[id] <= kMaxPropLevel - 1) ++propLevels[id];
 }
 
+void GateMgr::setPropLevel(int type, int level) {
+  int id = getPropIdByEnum(type);
+  if (id != 0) propLevels[id] = std::clamp(level, 1, kMaxPropLevel);
+}
+
 int GateMgr::getPropUpNeedGold(int type) {
   int level = getPropLevel(type);
   int step = level <= 4 ? 500 : level <= 8 ? 750 : 1000;

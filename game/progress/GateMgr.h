@@ -55,6 +55,8 @@ class GateMgr {
   int getPropLevel(int type);
   // One level up, to at most 5.
   void setPropToNextLevel(int type);
+  // Sets a prop's level, kept within 1 and the top level (a replay restores the levels it ran with).
+  void setPropLevel(int type, int level);
   int getPropUpNeedGold(int type);
   // level -1 means the prop's current level.
   int getPropCurrLevelDuration(int type, int level = -1);
