@@ -133,10 +133,10 @@ void BasPageWidget::setStandardActions() {
 
 // ---- Pictures and labels
 
-uilib::BasWidget* BasPageWidget::addPicture(uilib::TouchNode* parent, const std::string& image, float k) {
+uilib::BasWidget* BasPageWidget::addPicture(uilib::TouchNode* parent, const std::string& image, float k, int z) {
   stage::Sprite* sprite = stage::Sprites::create(image);
   uilib::BasWidget* widget = sprite ? new uilib::BasNodeDelegateWidget(sprite, k) : new uilib::BasWidget();
-  parent->addChild(widget, 1);
+  parent->addChild(widget, z);
   return widget;
 }
 
@@ -206,7 +206,8 @@ void BasPageWidget::buildSeatedRole(const std::string& tipImage, float tipVertic
   figure->setLeft("parent", AnchorType::Left);
   figure->leftMargin = 20;
   figure->setVertical("parent", 0.45f);
-  uilib::BasWidget* tip = addPicture(this, tipImage);
+  // The speech tip is drawn in front of the panel it may reach into.
+  uilib::BasWidget* tip = addPicture(this, tipImage, 1, 4);
   tip->setName("tip");
   tip->setLeft(tipRef, AnchorType::Right);
   tip->leftMargin = -20;

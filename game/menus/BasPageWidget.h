@@ -52,8 +52,8 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   }
 
   // The picture (a sprite frame or an image file) as a widget scaled by k, added
-  // to parent; a missing picture gives an empty widget (its load logs the fault).
-  static uilib::BasWidget* addPicture(uilib::TouchNode* parent, const std::string& image, float k = 1);
+  // to parent at z; a missing picture gives an empty widget (its load logs the fault).
+  static uilib::BasWidget* addPicture(uilib::TouchNode* parent, const std::string& image, float k = 1, int z = 1);
   // A bitmap-font label as a widget scaled by k, added to parent.
   static uilib::BasWidget* addLabel(uilib::TouchNode* parent, const std::string& text, const std::string& font,
                                     stage::Color color, float k = 1);
