@@ -128,6 +128,9 @@ class GateMgr {
   void setSoundOn(bool on);
   bool isRewardShow() const { return rewardShow; }
   void setRewardShow(bool show) { rewardShow = show; }
+  // Whether the ghost of the best run runs beside the hero.
+  bool isGhostOn() const { return ghostOn; }
+  void setGhostOn(bool on) { ghostOn = on; }
   bool isBeginner() const { return beginner; }
   bool didBigGift() const { return bigGift; }
   void setBigGift() { bigGift = true; }
@@ -158,6 +161,7 @@ class GateMgr {
   std::vector<CallBackDef> titleListeners;
   bool soundOn = true;
   bool rewardShow = true;
+  bool ghostOn = true;
   int currDay = 1;
   int lastLoginMonth = 0;
   int lastLoginDay = 0;

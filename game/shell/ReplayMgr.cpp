@@ -14,6 +14,7 @@
 #include "game/progress/GateMgr.h"
 #include "game/shell/GameBoard.h"
 #include "game/shell/GameRunMgr.h"
+#include "game/world/GameGenerator.h"
 #include "game/world/RunSpriteRole.h"
 
 namespace {
@@ -99,8 +100,13 @@ void ReplayMgr::endRun(int distance, int gold) {
   stopObserving();
   board_ = nullptr;
   stage::Log::line(current_.summary());
-  if (playback_) director().end();
+  if (playback_) endProgramAfterThisStep();
   else save();
+}
+
+// Ending at once would take the scene away under the board that is ending the run.
+void ReplayMgr::endProgramAfterThisStep() {
+  scheduler().scheduleUpdate(&playback_, INT_MIN, [](float) { director().end(); });
 }
 
 void ReplayMgr::snapshotStart(int role) {
@@ -158,6 +164,12 @@ void ReplayMgr::stopObserving() {
 
 void ReplayMgr::note(ReplayInput input) { current_.inputs.push_back(std::move(input)); }
 
+bool ReplayMgr::pressesStartItself(bool askedByLaunch) {
+  if (playback_) return playback_->startedItself;
+  current_.startedItself = askedByLaunch;
+  return askedByLaunch;
+}
+
 void ReplayMgr::notePause() {
   if (board_ && !playback_) note({'P', runFrame(), 0, 0, 0, ""});
 }
@@ -172,8 +184,10 @@ void ReplayMgr::stepStarted() {
 void ReplayMgr::stepEnded() {
   int frame = runFrame();
   if (frame % RunReplay::kTrackStep != 0 || !board_ || !board_->getHero()) return;
-  stage::Vec2 at = board_->getHero()->getPosition();
-  current_.track.push_back({frame, board_->getSceneId(), static_cast<int>(at.x), static_cast<int>(at.y)});
+  stage::Rect body = board_->getHero()->getCollRect();
+  int scene = GameGenerator::getInstance()->getSceneCount();
+  current_.track.push_back({frame, scene, static_cast<int>(body.origin.x + body.size.width / 2),
+                            static_cast<int>(body.origin.y + body.size.height / 2)});
 }
 
 // ---- Files

@@ -39,6 +39,9 @@ class ReplayMgr {
   void endRun(int distance, int gold);
   // The program went to the background during the run (which pauses it).
   void notePause();
+  // Whether the board presses its start page itself: as the launch asked when
+  // recording (the press is no input), as the recorded run did when playing back.
+  bool pressesStartItself(bool askedByLaunch);
   bool isRecording() const { return board_ != nullptr; }
   // The run frame now (0 at the run's start).
   int runFrame() const;
@@ -56,6 +59,7 @@ class ReplayMgr {
   void stepStarted();
   void stepEnded();
   void save();
+  void endProgramAfterThisStep();
   static std::string replayDir();
 
   GameBoard* board_ = nullptr;

@@ -37,7 +37,8 @@ bool readCounts(std::istringstream& in, std::array<int, N>& values) {
 
 std::string RunReplay::body() const {
   std::ostringstream out;
-  out << "role " << role << "\nseed " << seed << "\nlevel " << roleLevel << "\nitems";
+  out << "role " << role << "\nseed " << seed << "\nlevel " << roleLevel << "\nstart " << (startedItself ? 1 : 0)
+      << "\nitems";
   for (int count : items) out << ' ' << count;
   out << "\nlevels";
   for (int level : propLevels) out << ' ' << level;
@@ -113,6 +114,7 @@ bool RunReplay::readLine(const std::string& line, int& fields) {
   if (word == "role") return (in >> role) && role >= 1 && role <= 4;
   if (word == "seed") return static_cast<bool>(in >> seed);
   if (word == "level") return static_cast<bool>(in >> roleLevel);
+  if (word == "start") return static_cast<bool>(in >> startedItself);
   if (word == "items") return readCounts(in, items);
   if (word == "levels") return readCounts(in, propLevels);
   if (word == "result") return static_cast<bool>(in >> frames >> distance >> gold);
@@ -129,8 +131,8 @@ bool RunReplay::readBody(const std::string& text, std::string& error) {
       return false;
     }
   }
-  // role, seed, level, items, levels and result, once each.
-  if (fields != 6) {
+  // role, seed, level, start, items, levels and result, once each.
+  if (fields != 7) {
     error = "the replay lacks its start or its result";
     return false;
   }

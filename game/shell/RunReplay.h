@@ -22,7 +22,8 @@ struct ReplayInput {
 
 struct ReplayPoint {
   int frame = 0;
-  // The scene the hero ran in (0 the first); x, y in the map strip's points.
+  // The scene the hero ran in (counted from the run's start); x, y the centre of
+  // its body in the map strip's points.
   int scene = 0;
   int x = 0, y = 0;
 };
@@ -37,6 +38,8 @@ class RunReplay {
   int role = 1;
   long seed = 0;
   int roleLevel = 1;
+  // The start page was pressed by the program (--run), not by an input.
+  bool startedItself = false;
   // By prop id 1 to 9 (index id - 1).
   std::array<int, kPropCount> items{};
   std::array<int, kPropCount> propLevels{};
