@@ -49,6 +49,7 @@ class QuietLink : public RunBoardLink {
   void startRightUnderAttack() override {}
   void startMidUnderAttack() override {}
   void startStompJump() override {}
+  void startSmartJump(bool) override {}
   void attractGold(BasAnimSprite* coin) override { coin->removeFromParent(true); }
 
   stage::Node* mapNode = nullptr;
