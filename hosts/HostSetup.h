@@ -18,6 +18,12 @@ class HostSetup {
   // False, with error saying what was expected, when root does not exist or
   // holds no game (no quenz/ folder of maps and sprite sheets).
   static bool checkAssetRoot(const std::string& root, std::string& error);
+  // With --replay: loads the replay, starts its role's run at once, gives the
+  // headless run frames enough for it, and (without --data) plays in a scratch
+  // writable directory removed at exit, so the player's saves stay as they are.
+  // The exit code 2 with a message on standard error when the replay does not
+  // fit, else 0.
+  static int preparePlayback(HostOptions& options);
 };
 
 }  // namespace quenz

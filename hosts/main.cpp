@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quenz: %s\n", error.c_str());
     return 2;
   }
+  if (int refused = quenz::HostSetup::preparePlayback(options)) return refused;
   if (options.headless) return quenz::HeadlessHost(options).run();
   return quenz::DesktopHost(options).run();
 }
