@@ -131,8 +131,11 @@ void HeadlessHost::printSummary(int frames) const {
               scene ? scene->className() : "none", TreeDump::countNodes(scene), stage::Log::errorCount());
   if (LaunchOptions::shared().autoplay) {
     const AutoPlayer::Totals& met = AutoPlayer::totals();
-    std::printf("autoplay: gold=%d stomps=%d hits=%d dashes=%d pickups=%d bosses=%d scenes=%d\n", met.gold,
-                met.stomps, met.hits, met.dashes, met.pickups, met.bosses, met.scenes);
+    std::printf(
+        "autoplay: gold=%d stomps=%d hits=%d dashes=%d pickups=%d bosses=%d scenes=%d props=%d skills=%d revives=%d "
+        "fails=%d\n",
+        met.gold, met.stomps, met.hits, met.dashes, met.pickups, met.bosses, met.scenes, met.props, met.skills,
+        met.revives, met.fails);
   }
   std::fflush(stdout);
 }

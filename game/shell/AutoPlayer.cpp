@@ -1,14 +1,22 @@
 #include "game/shell/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/runtime/TouchDispatcher.h"
+#include "engine/scene/Sprite.h"
 #include "game/actors/MapNpcMgr.h"
 #include "game/actors/SkillFloatSprite.h"
+#include "game/screens/PropsItemDelegate.h"
+#include "game/screens/PropsWidget.h"
+#include "game/screens/ReviveWidget.h"
+#include "game/screens/StartPage.h"
 #include "game/shell/GameBoard.h"
 #include "game/shell/GameRunMgr.h"
 #include "game/world/GameCoreStatus.h"
 #include "game/world/RunSpriteRole.h"
+#include "game/ui/BasButton.h"
 
 namespace {
 
@@ -20,6 +28,10 @@ constexpr float kSteerLimit = 300;
 constexpr float kSteerLookAhead = 800;
 // A pickup gone from the manager within this distance of the hero was taken.
 constexpr float kPickupReach = 40;
+// Seconds of plain running before a prop is used, and between two.
+constexpr float kPropPause = 20;
+// The needle is stopped within this many degrees of the top factor's middle (180).
+constexpr float kNeedleAim = 15;
 
 AutoPlayer::Totals processTotals;
 
@@ -57,10 +69,10 @@ RunForecast::Hero AutoPlayer::forecastHero(RunSpriteRole* hero) {
 }
 
 void AutoPlayer::update(float dt) {
-  if (!GameRunMgr::getInstance()->isInRun()) return;
-  if (board->isPaused()) {
+  countFail();
+  pressButtons();
+  if (!GameRunMgr::getInstance()->isInRun() || board->isPaused()) {
     endSteering();
-    board->tap();
     return;
   }
   RunSpriteRole* hero = board->getHero();
@@ -68,6 +80,35 @@ void AutoPlayer::update(float dt) {
   forecast.observe(*MapNpcMgr::getInstance(), dt);
   count(hero);
   play(hero);
+  sinceProp += dt;
+  useProp(hero);
+  useRoleSkill(hero);
+}
+
+// A revive offer that went away with the run ended was a time-out: the run failed.
+void AutoPlayer::countFail() {
+  bool offered = board->getReviveWidget() != nullptr;
+  if (lastOffered && !offered && !GameRunMgr::getInstance()->isInRun()) ++processTotals.fails;
+  lastOffered = offered;
+}
+
+void AutoPlayer::pressButtons() {
+  StartPage* page = board->getStartPage();
+  if (page && page->isWaiting() && page->isVisible()) pressStartNearTheTop();
+  ReviveWidget* offer = board->getReviveWidget();
+  if (offer && offer->isCounting() && offer->getReviveMode() == ReviveWidget::kFreeRevive) {
+    ++processTotals.revives;
+    offer->onHeartClicked(offer->getHeartButton(), nullptr);
+  }
+  uilib::BasButton* resume = board->getPropsWidget()->getResumeButton();
+  if (resume && resume->isVisible()) board->getPropsWidget()->onResumeButtonClicked(resume, nullptr);
+}
+
+void AutoPlayer::pressStartNearTheTop() {
+  StartPage* page = board->getStartPage();
+  stage::Sprite* needle = page->getNeedle();
+  float angle = needle ? std::fmod(needle->getRotation(), 360.0f) : 180;
+  if (std::abs(angle - 180) <= kNeedleAim) page->onStartButtonClicked(page->getStartButton(), nullptr);
 }
 
 void AutoPlayer::play(RunSpriteRole* hero) {
@@ -77,6 +118,27 @@ void AutoPlayer::play(RunSpriteRole* hero) {
   }
   endSteering();
   if (hero->isInRunStatus() && forecast.shouldJumpNow(forecastHero(hero))) board->tap();
+}
+
+// One idle prop in stock every few seconds of plain running, away from bosses.
+void AutoPlayer::useProp(RunSpriteRole* hero) {
+  if (sinceProp < kPropPause || !hero->isInRunStatus() || MapNpcMgr::getInstance()->isInBossMode()) return;
+  PropsWidget* bar = board->getPropsWidget();
+  for (size_t slot = 0; slot < bar->getItemCount(); ++slot) {
+    PropsItemDelegate* item = bar->getItemAt(slot);
+    if (!item->hasCount() || !item->isEnabled() || !item->canTouch()) continue;
+    sinceProp = 0;
+    ++processTotals.props;
+    board->onKeyPressed(std::to_string(slot + 1));
+    return;
+  }
+}
+
+void AutoPlayer::useRoleSkill(RunSpriteRole* hero) {
+  uilib::BasButton* skill = board->getPropsWidget()->getSkillButton();
+  if (!skill || !skill->isVisible() || !hero->isInRunStatus() || !board->isRoleSkillEnable()) return;
+  ++processTotals.skills;
+  board->roleSkillClicked();
 }
 
 // Holds a finger down and drags it towards the height of the coins ahead.

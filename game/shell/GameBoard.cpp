@@ -14,14 +14,23 @@
 #include "engine/runtime/Touch.h"
 #include "engine/runtime/TouchDispatcher.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/RenderTarget.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/actors/BigWheelEffect.h"
 #include "game/actors/EatGoldEffect.h"
 #include "game/actors/MapNpcMgr.h"
 #include "game/progress/GateMgr.h"
+#include "game/screens/PanelWidget.h"
+#include "game/screens/PropsItemDelegate.h"
+#include "game/screens/PropsWidget.h"
+#include "game/screens/ReviveWidget.h"
+#include "game/screens/SkillPreWidget.h"
+#include "game/screens/StartPage.h"
 #include "game/services/SoundMgr.h"
 #include "game/shell/GameBoardLink.h"
 #include "game/shell/GameRunMgr.h"
+#include "game/shell/LaunchOptions.h"
+#include "game/ui/BasButton.h"
 #include "game/ui/BasWidget.h"
 #include "game/world/GameGenerator.h"
 #include "game/world/GameTiledBg.h"
@@ -42,6 +51,17 @@ constexpr float kOutOfBandSpeedStep = 10;
 constexpr float kBoostedRunSpeed = 650;
 // The id of the touches tap() makes, apart from the host's finger (0).
 constexpr int kTapTouchId = 7;
+constexpr int kRoleSkillMp = 30;
+constexpr float kReviveRefillSeconds = 0.2f;
+constexpr unsigned kReviveRefills = 4;
+// Whether the start of the run asked for with --run has been pressed (once per process).
+bool askedStartPressed = false;
+
+// Every node of a subtree, its root first.
+void forEachNode(stage::Node* node, void (stage::Node::*visit)()) {
+  (node->*visit)();
+  for (stage::Node* child : node->getChildren()) forEachNode(child, visit);
+}
 
 // The pictures a run shows only now and then (the eat-gold and big-wheel dashes,
 // the gold and combo popups), loaded with the board so that their first showing
@@ -116,12 +136,27 @@ void GameBoard::buildMapElements() {
   mapNode->addChild(roleBatch, 500);
 }
 
-// The start page, the panel, the props widget and the skill preview come with
-// their own classes; the result parent is where the revive offer and the finish page go.
+// In drawing order: the start page, the panel, the prop bar, the result parent
+// (the revive offer and the finish page) and the skill preview.
 void GameBoard::buildPanels() {
+  startPage = new StartPage(rootWidget);
+  startPage->setName("startPage");
+  startPage->setGameBoard(this);
+  startPage->setStartClickCB(this, &GameBoard::onStartPageCB);
+  panel = new PanelWidget(this, rootWidget);
+  panel->setName("panel");
+  propsWidget = new PropsWidget(rootWidget);
+  propsWidget->setName("propsWidget");
+  propsWidget->setGameBoard(this);
+  propsWidget->setPauseListener(this, &GameBoard::onPauseCB);
+  propsWidget->setQuitListener(this, &GameBoard::onQuitCB);
   resultParent = new uilib::BasWidget();
-  resultParent->setFill("parent");
   rootWidget->addChild(resultParent, 1);
+  resultParent->setName("resultParent");
+  resultParent->setFill("parent");
+  skillPreWidget = new SkillPreWidget(rootWidget);
+  skillPreWidget->setName("skillPreview");
+  skillPreWidget->setSkillCB(this, &GameBoard::onSkillPreviewCB);
 }
 
 // ==== 2. Run control
@@ -129,6 +164,9 @@ void GameBoard::buildPanels() {
 void GameBoard::setGameInfo(int roleIndex) {
   paused = false;
   cancelSceneFade();
+  holdRunNodes(false);
+  unschedule(&GameBoard::addReviveLife);
+  panel->setGameInfo(roleIndex);
   runMgr->setGameInfo();
   generator->setGameInfo(roleIndex);
   generator->addNewSceneMap();
@@ -136,6 +174,7 @@ void GameBoard::setGameInfo(int roleIndex) {
   npcMgr->setRoleIndex(roleIndex);
   npcMgr->setNpcBatch(roleBatch);
   createHero(roleIndex);
+  propsWidget->initProps();
   SoundMgr::getInstance()->stopSoundBg();
   SoundMgr::getInstance()->playSoundBg(static_cast<int>(lrand48() % 4) + 1, true);
 }
@@ -152,16 +191,32 @@ void GameBoard::createHero(int roleIndex) {
   hero->setMapType(currMap->getMapType());
 }
 
-// Until the start page exists, showing it is pressing its start at once.
-void GameBoard::showStartPage() { startPageStarted(1.0f); }
+void GameBoard::showStartPage() {
+  startPage->startPage();
+  pressStartIfAsked();
+}
+
+void GameBoard::pressStartIfAsked() {
+  if (askedStartPressed || quenz::LaunchOptions::shared().runRole < 1) return;
+  askedStartPressed = true;
+  // The needle stops where the seed puts it.
+  if (startPage->getNeedle()) startPage->getNeedle()->setRotation(static_cast<float>(lrand48() % 360));
+  startPage->onStartButtonClicked(startPage->getStartButton(), nullptr);
+}
+
+void GameBoard::onStartPageCB(stage::Node*, void* data) {
+  startPageStarted(data ? *static_cast<float*>(data) : 1.0f);
+}
 
 void GameBoard::startPageStarted(float factor) {
+  startPage->moveOut();
   if (paused) resumeGame();
   else startGame();
   // The opening dash: factor x the eat-gold dash of the top level, in whole seconds.
   if (hero && currMap) {
     int seconds = static_cast<int>(factor * GateMgr::getInstance()->getPropCurrLevelValue(kSkillEatGold, 5));
     hero->startEatGold(static_cast<float>(seconds), currMap->getFirstGround());
+    propsWidget->startPropWorking(kSkillEatGold, seconds);
   }
   SoundMgr::getInstance()->playEffect(6);
   SoundMgr::getInstance()->playEffect(20);
@@ -179,6 +234,8 @@ void GameBoard::startGame() {
   scheduleUpdate();
   runMgr->start();
   npcMgr->startGame();
+  panel->startPanelTask();
+  propsWidget->startUseProp();
   hero->gameStarted();
   scrollSpeed = hero->getCurrSpeed();
   gameStatus = 0;
@@ -186,19 +243,42 @@ void GameBoard::startGame() {
   paused = false;
 }
 
+// A pause from the button (or the background) of a running board shows the
+// resume button, so that the player can always take the run up again.
 void GameBoard::pauseGame(bool fromButton) {
+  if (fromButton && !paused) propsWidget->showResumeButton();
   unscheduleUpdate();
+  propsWidget->pauseGame();
+  panel->pauseGame();
   npcMgr->pauseGame();
   if (hero) hero->gamePaused();
+  holdRunNodes(true);
   paused = true;
 }
 
 void GameBoard::resumeGame() {
+  holdRunNodes(false);
   scheduleUpdate();
+  propsWidget->resumeGame();
+  panel->resumeGame();
   npcMgr->resumeGame();
   if (hero) hero->gameResumed();
   paused = false;
 }
+
+// Nodes made while the run is held (a blast of the hit that ended the life) are
+// left to run; everything of the run before the pause waits where it stopped.
+void GameBoard::holdRunNodes(bool hold) {
+  if (hold == runNodesHeld) return;
+  runNodesHeld = hold;
+  auto visit = hold ? &stage::Node::pauseSchedulerAndActions : &stage::Node::resumeSchedulerAndActions;
+  forEachNode(mapRoot, visit);
+  if (fadeLayer) (fadeLayer->*visit)();
+}
+
+void GameBoard::onPauseCB(stage::Node*, void*) { pauseGame(true); }
+
+void GameBoard::onQuitCB(stage::Node*, void*) { quitGame(); }
 
 void GameBoard::quitGame() {
   stopRun();
@@ -220,22 +300,63 @@ void GameBoard::failGame() {
   SoundMgr::getInstance()->playEffect(15);
 }
 
-// A run that ends during the scene-change fade must not come back when the fade ends.
+// A run that ends during the scene-change fade must not come back when the fade
+// ends, and one that ends paused lets its nodes go.
 void GameBoard::stopRun() {
   setTouchEnabled(false);
   unscheduleUpdate();
   cancelSceneFade();
+  holdRunNodes(false);
+  unschedule(&GameBoard::addReviveLife);
 }
 
 void GameBoard::endRun() {
+  propsWidget->endUseProp();
+  propsWidget->endEnableRoleSkill();
+  panel->endPanelTask();
   runMgr->end();
   npcMgr->endGame();
   if (hero) hero->gameEnded();
   gameStatus = 0;
 }
 
+void GameBoard::reviveGame() {
+  pauseGame(false);
+  reviveWidget = new ReviveWidget(this, resultParent);
+  reviveWidget->setName("reviveWidget");
+  reviveWidget->setTimeoutCB(this, &GameBoard::onReviveTimeoutCB);
+  reviveWidget->setReviveCB(this, &GameBoard::onRevivedCB);
+  resultParent->layout(true);
+}
+
+void GameBoard::onRevivedCB(stage::Node*, void*) {
+  reviveWidget = nullptr;
+  schedule(&GameBoard::addReviveLife, kReviveRefillSeconds, kReviveRefills - 1, kReviveRefillSeconds);
+  resumeGame();
+  npcMgr->addReviveNum();
+}
+
+void GameBoard::addReviveLife(float) { panel->addLife(-1); }
+
+void GameBoard::onReviveTimeoutCB(stage::Node*, void*) {
+  reviveWidget = nullptr;
+  resumeGame();
+  failGame();
+}
+
+bool GameBoard::visitBoard(stage::RenderTarget* target) {
+  if (!target) return false;
+  bool shown = startPage->isVisible();
+  startPage->setVisible(false);
+  bool drawn = target->renderNode(this);
+  startPage->setVisible(shown);
+  return drawn;
+}
+
 void GameBoard::changeGameScene() {
   unscheduleUpdate();
+  propsWidget->pauseGame();
+  panel->pauseGame();
   npcMgr->clearAll();
   npcMgr->pauseGame();
   if (hero) hero->gamePaused();
@@ -245,6 +366,7 @@ void GameBoard::changeGameScene() {
     hero->setRoleStatus(GameCoreStatus::RoleRun);
     hero->setRoleInitPos(currMap->getStartPos());
   }
+  holdRunNodes(true);
   paused = true;
   showStartPage();
 }
@@ -288,15 +410,57 @@ void GameBoard::setUnuseSuchGameStatus(int id) {
   if (id == kStatusIronSkin) hero->endIronSkin();
 }
 
-// The head-up panel turns hits into lost life (and offers a revive at none);
-// it comes with its own class.
-void GameBoard::getHurt(int count, int kind) {}
+void GameBoard::getHurt(int count, int damage) {
+  if (paused || changingScene) return;
+  if (!panel->getHurt(count, damage)) reviveGame();
+}
 
-// Until the skill preview exists its confirmation comes at once.
+void GameBoard::addLife(int n) { panel->addLife(n); }
+
+void GameBoard::getScore(int n) {
+  panel->showGoodTip();
+  panel->addScore(n);
+}
+
+void GameBoard::scoreToGoldCB(stage::Node*, void*) { panel->addScoreGold(10); }
+
+int GameBoard::getRoundScore() const { return panel->getScore(); }
+
+int GameBoard::getRoundStar() const { return panel->getStar(); }
+
+int GameBoard::getRoundMedal() const { return panel->getMedal(); }
+
+int GameBoard::getFreeReviveNum() const { return panel->getFreeReviveNum(); }
+
+void GameBoard::useFreeReviveNum() { panel->useFreeReviveNum(); }
+
+bool GameBoard::isRoleSkillEnable() const { return panel->isRoleSkillEnable(); }
+
+void GameBoard::enableRoleSkill() {
+  propsWidget->startEnableRoleSkill();
+  if (hero && !hero->isInRunStatus()) propsWidget->setSkillInOtherStatus();
+}
+
+void GameBoard::disableRoleSkill() { propsWidget->endEnableRoleSkill(); }
+
+void GameBoard::setRoleInRunStatus(int) { propsWidget->setSkillInRunStatus(); }
+
+void GameBoard::setRoleInOtherStatus(int) { propsWidget->setSkillInOtherStatus(); }
+
+void GameBoard::roleSkillClicked() {
+  if (paused || !hero || !hero->isInRunStatus()) return;
+  panel->useMp(kRoleSkillMp);
+  hero->startRoleSkill();
+}
+
 void GameBoard::onSkillMapCB(int type) {
   if (changingScene || paused) return;
   pauseGame(false);
-  skillPreviewConfirmed(type);
+  skillPreWidget->startSkillByType(hero ? hero->getRoleIndex() : 1, type);
+}
+
+void GameBoard::onSkillPreviewCB(stage::Node*, void* data) {
+  skillPreviewConfirmed(data ? *static_cast<int*>(data) : 0);
 }
 
 // Resumes and starts the picked-up skill for its level's seconds; other types only resume.
@@ -313,6 +477,7 @@ void GameBoard::skillPreviewConfirmed(int type) {
     case kSkillIceBound: hero->startIceBound(seconds, ground); break;
     default: return;
   }
+  propsWidget->startPropWorking(type, 0);
   setRoleMapRate(hero->getRolePos());
 }
 
@@ -433,14 +598,10 @@ float GameBoard::clampTargetRate(float rate) const { return std::clamp(rate, kMi
 
 // ==== 5. Touches and keys
 
+// A paused run takes the touch and does nothing with it: only its buttons resume it.
 bool GameBoard::onTouchBegan(stage::Touch* touch) {
   stage::Vec2 location = touch->getLocation();
-  // Until the prop bar's pause panel exists, a touch on a paused run resumes it.
-  if (paused) {
-    resumeGame();
-    return true;
-  }
-  if (!hero || hero->isInBigGodStatus()) return true;
+  if (paused || !hero || hero->isInBigGodStatus()) return true;
   touchDownPos = location;
   if (hero->isInEatGoldStatus() || hero->isInBigWheelStatus()) return true;
   targetScreenRate = clampTargetRate(location.x / boardSize.width);
@@ -451,7 +612,7 @@ bool GameBoard::onTouchBegan(stage::Touch* touch) {
 // During the dashes each move steers the hero by its distance from the touch-down
 // point; otherwise a move only moves the target fraction.
 void GameBoard::onTouchMoved(stage::Touch* touch) {
-  if (!hero) return;
+  if (paused || !hero) return;
   touchPos = touch->getLocation();
   if (hero->isInBigWheelStatus()) hero->adjustPosInBigWheel(touchDownPos, touchPos);
   else if (hero->isInEatGoldStatus()) hero->adjustPosInEatGold(touchDownPos, touchPos);
@@ -460,12 +621,34 @@ void GameBoard::onTouchMoved(stage::Touch* touch) {
 }
 
 void GameBoard::onKeyPressed(const std::string& name) {
-  if ((name == "Space" || name == "Up" || name == "W") && runMgr->isInRun()) tap();
+  if (!runMgr->isInRun()) return;
+  if (name == "Space" || name == "Up" || name == "W") tap();
+  else if (name == "P" || name == "Pause") pressPauseOrResume();
+  else if (name == "R" || name == "Tab") pressRoleSkill();
+  else if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') pressPropInSlot(static_cast<size_t>(name[0] - '1'));
 }
 
-// Until the prop bar's quit button exists, Esc quits a run.
 void GameBoard::keyBackClicked() {
-  if (runMgr->isInRun()) quitGame();
+  if (runMgr->isInRun()) pressPauseOrResume();
+}
+
+// Only a button that shows is pressed: a run paused for its revive offer, its
+// skill preview or its start page waits for those.
+void GameBoard::pressPauseOrResume() {
+  uilib::BasButton* resume = propsWidget->getResumeButton();
+  uilib::BasButton* pause = propsWidget->getPauseButton();
+  if (resume && resume->isVisible()) propsWidget->onResumeButtonClicked(resume, nullptr);
+  else if (pause && pause->isVisible() && !paused) propsWidget->onPauseButtonClicked(pause, nullptr);
+}
+
+void GameBoard::pressPropInSlot(size_t slot) {
+  PropsItemDelegate* item = propsWidget->getItemAt(slot);
+  if (item && item->isEnabled() && item->canTouch()) propsWidget->onPropClickedCB(item, nullptr);
+}
+
+void GameBoard::pressRoleSkill() {
+  uilib::BasButton* skill = propsWidget->getSkillButton();
+  if (skill && skill->isVisible()) propsWidget->onSkillClicked(skill, nullptr);
 }
 
 void GameBoard::tap() {

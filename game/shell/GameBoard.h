@@ -7,12 +7,18 @@
 // Created once by the menu and reused, hidden, between runs.
 //
 //   state      event                               result
-//   hidden     setGameInfo(role)                   prepared: scene 1's first map, backgrounds, hero
-//   prepared   startGame()                         running: per-frame step, touches
-//   running    pauseGame() / background            paused (no step)
-//   paused     resumeGame() / a touch (interim)    running
-//   running    21st map chained                    2 s fade, then the next scene, running again
-//   running    quitGame() / Esc, failGame()        ended: quit / fail call-back
+//   hidden     setGameInfo(role)                   prepared: scene 1's first map, backgrounds, hero, HUD
+//   prepared   showStartPage(), start pressed      running: per-frame step, touches, opening dash
+//   running    pause button / Esc / background     paused: the step, every action and timer of the
+//                                                  run's nodes and the HUD's countdowns hold still
+//   paused     resume button / Esc                 running, each action where it stopped
+//   running    a skill picked up or used           paused for its 1.7 s preview, then running with it
+//   running    no life left                        paused under the revive offer
+//   offer      revived                             life refilled, running
+//   offer      timed out                           failGame(): fail call-back
+//   running    21st map chained                    2 s fade (held by a pause), then the next scene's
+//                                                  start page, paused until it is pressed
+//   running    quit button                         quitGame(): quit call-back
 //
 //   1. Set-up and run control   2. Services for the hero, actors and generator
 //   3. The per-frame step        4. Touches and keys
@@ -26,6 +32,11 @@
 
 class GameBoardLink;
 class GameGenerator;
+class PanelWidget;
+class PropsWidget;
+class ReviveWidget;
+class SkillPreWidget;
+class StartPage;
 class GameRunMgr;
 class GameTiledBg;
 class GameTiledMap;
@@ -34,6 +45,7 @@ class RunSpriteRole;
 
 namespace stage {
 class ColorLayer;
+class RenderTarget;
 class SpriteBatch;
 class Touch;
 }  // namespace stage
@@ -70,10 +82,11 @@ class GameBoard : public BasUiNode {
   // Prepares a run of roleIndex (1 to 4): scene 1's first map and backgrounds,
   // an empty NPC manager, a new hero on the start point, a random music track.
   void setGameInfo(int roleIndex);
-  // Shows the start page; until it exists the run starts at once.
+  // Shows the start page's dial; its start begins (or resumes) the run.
   void showStartPage();
-  // The start page's start (factor 0.2 to 1): resumes a paused run or starts it,
-  // then the opening eat-gold dash of factor x its top level's seconds.
+  // The start page's start (factor 0.2 to 1): the page leaves, a paused run
+  // resumes or a prepared one starts, then the opening eat-gold dash of
+  // factor x its top level's seconds.
   void startPageStarted(float factor);
   // Starts the per-frame step and touches of a prepared run.
   void startGame();
@@ -84,6 +97,10 @@ class GameBoard : public BasUiNode {
   void quitGame();
   void finishGame();
   void failGame();
+  // No life left: pauses under the revive offer.
+  void reviveGame();
+  // Draws the board into target without its start page (the share picture); false when it cannot.
+  bool visitBoard(stage::RenderTarget* target);
   // Builds the next scene after the fade: new maps and backgrounds, hero on the start point.
   void changeGameScene();
 
@@ -93,10 +110,29 @@ class GameBoard : public BasUiNode {
   void setUseSuchGameStatus(int id);
   // Clears one prop bit; speed (32) gives the hero its usual run speed back.
   void setUnuseSuchGameStatus(int id);
-  // A hit on the hero; dropped while paused or changing scene.
-  void getHurt(int count, int kind);
-  // Life for the hero (a picked-up heart), counted by the head-up panel.
-  void addLife(int n) {}
+  // A hit of damage on the hero; dropped while paused or changing scene. The
+  // hit that takes the last life opens the revive offer.
+  void getHurt(int count, int damage);
+  // Life for the hero (a picked-up heart, the revive's refill: -1 is full life).
+  void addLife(int n);
+  // A kill: a praise tip and one more on the panel's score.
+  void getScore(int n);
+  // The score-to-gold call-back (its gold is not counted).
+  void scoreToGoldCB(stage::Node* sender, void* data);
+  // The panel's kill count, star (1 to 3) and medal (0) of the run.
+  int getRoundScore() const;
+  int getRoundStar() const;
+  int getRoundMedal() const;
+  // Free revives left in this run (the role's allowance); using one takes one.
+  int getFreeReviveNum() const;
+  void useFreeReviveNum();
+  // The role skill is paid for (roles 2 to 4 with more than 32 mp).
+  bool isRoleSkillEnable() const;
+  // The mp reached (fell below) the skill's price: the skill button shows (hides).
+  void enableRoleSkill();
+  void disableRoleSkill();
+  // The skill button: in run status it takes 30 mp and starts the role's own skill.
+  void roleSkillClicked();
   // A skill pickup was touched: pauses for its preview unless paused or changing scene.
   void onSkillMapCB(int type);
   // Sets the target screen fraction to where rolePos is on screen now, within [0.15, 0.8].
@@ -104,9 +140,9 @@ class GameBoard : public BasUiNode {
   // The backgrounds scroll 40 times faster during the eat-gold dash.
   void startQuickMove();
   void endQuickMove();
-  // The hero entered (left) its run status: the look of the role-skill button.
-  void setRoleInRunStatus(int role) {}
-  void setRoleInOtherStatus(int role) {}
+  // The hero entered (left) its run status: the role-skill button shows (hides).
+  void setRoleInRunStatus(int role);
+  void setRoleInOtherStatus(int role);
   stage::Size getGameBoardSize() const { return boardSize; }
   int getSceneId() const;
   uilib::BasWidget* resultWidgetParent() const { return resultParent; }
@@ -123,6 +159,12 @@ class GameBoard : public BasUiNode {
   float getTargetScreenRate() const { return targetScreenRate; }
   stage::Vec2 getScrollSpeed() const { return scrollSpeed; }
   bool isPaused() const { return paused; }
+  PanelWidget* getPanel() const { return panel; }
+  PropsWidget* getPropsWidget() const { return propsWidget; }
+  StartPage* getStartPage() const { return startPage; }
+  SkillPreWidget* getSkillPreWidget() const { return skillPreWidget; }
+  // The revive offer while it shows, else null.
+  ReviveWidget* getReviveWidget() const { return reviveWidget; }
   bool isChangingScene() const { return changingScene; }
   // The generator's hand-over of maps and backgrounds: a scene's first map
   // (both old maps go, the strip is this map), a chained map (the previous map
@@ -146,9 +188,12 @@ class GameBoard : public BasUiNode {
   // its x; during the eat-gold and big-wheel dashes it steers instead.
   bool onTouchBegan(stage::Touch* touch) override;
   void onTouchMoved(stage::Touch* touch) override;
-  // Space, Up and W are a tap.
+  //   key               in a run
+  //   Space, Up, W      a tap (a jump)
+  //   Esc, P, Pause     the pause button; in a run paused by it, the resume button
+  //   1 to 9            the prop button in that slot (1 is the rightmost)
+  //   R, Tab            the role-skill button, when it shows
   void onKeyPressed(const std::string& name) override;
-  // Esc quits a run.
   void keyBackClicked() override;
   // A touch that begins and ends at the target fraction of the window width, so
   // the camera target stays where it is.
@@ -170,6 +215,22 @@ class GameBoard : public BasUiNode {
   void buildPanels();
   void createHero(int roleIndex);
   void skillPreviewConfirmed(int type);
+  void onStartPageCB(stage::Node* sender, void* data);
+  void onSkillPreviewCB(stage::Node* sender, void* data);
+  void onPauseCB(stage::Node* sender, void* data);
+  void onQuitCB(stage::Node* sender, void* data);
+  void onReviveTimeoutCB(stage::Node* sender, void* data);
+  void onRevivedCB(stage::Node* sender, void* data);
+  void addReviveLife(float dt);
+  // Holds (releases) every action and timer of the run's nodes: the maps, the
+  // actors, the hero and the scene-change fade.
+  void holdRunNodes(bool hold);
+  // Presses the pause or the resume button, as Esc does.
+  void pressPauseOrResume();
+  void pressPropInSlot(size_t slot);
+  void pressRoleSkill();
+  // The start of a run asked for on the command line is pressed once, at the first dial.
+  void pressStartIfAsked();
   void startSceneFade();
   void onSceneFadeFinished(stage::Node* sender, void* data);
   void cancelSceneFade();
@@ -184,6 +245,12 @@ class GameBoard : public BasUiNode {
 
   stage::Size boardSize;
   bool paused = false;
+  bool runNodesHeld = false;
+  StartPage* startPage = nullptr;
+  PanelWidget* panel = nullptr;
+  PropsWidget* propsWidget = nullptr;
+  ReviveWidget* reviveWidget = nullptr;
+  SkillPreWidget* skillPreWidget = nullptr;
   int gameStatus = 0;
   RunSpriteRole* hero = nullptr;
   GameRunMgr* runMgr = nullptr;

@@ -1,5 +1,6 @@
-// A run from launch, headless: --run 1 starts it as soon as the menu shows;
-// scripted taps make the hero jump; the strip chains maps as the hero runs.
+// A run from launch, headless: --run 1 starts it as soon as the menu shows
+// (its start page pressed at a needle the seed decides); scripted taps make the
+// hero jump; the strip chains maps as the hero runs; Esc pauses and resumes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -53,8 +54,9 @@ TEST(RunScenario, ARunOfRoleOneJumpsOnTapsAndChainsMaps) {
   // Taps at the right, like a finger, once the opening dash has ended; the second
   // while the hero is still in the air.
   std::ofstream(script) << "1000 down 1000 400\n1001 up 1000 400\n1012 down 1000 400\n1013 up 1000 400\n";
+  // Seed 6 opens with a dash that leaves the hero on plain ground at the taps.
   std::vector<std::string> args = {"--headless", "--data", dir.file("data"), "--window", "1280x720", "--run", "1",
-                                   "--frames", "1700", "--script", script};
+                                   "--seed", "6", "--frames", "1700", "--script", script};
   for (int frame : {999, 1029, 1120, 1700}) {
     args.push_back("--dump-tree");
     args.push_back(std::to_string(frame) + ":" + dir.file("t" + std::to_string(frame) + ".json"));
@@ -86,14 +88,17 @@ TEST(RunScenario, ARunOfRoleOneJumpsOnTapsAndChainsMaps) {
   EXPECT_GE(-late.stripX / 40, 400.0f);
 }
 
-TEST(RunScenario, EscQuitsToTheMenuWhoseStartButtonRunsAgain) {
+TEST(RunScenario, EscPausesAndResumesTheQuitButtonLeadsToTheMenuWhoseStartButtonRunsAgain) {
   TempDir dir;
   std::string script = dir.file("script.txt");
-  // The start button sits at 0.12 of the window height from the bottom.
-  std::ofstream(script) << "400 back\n420 down 640 634\n421 up 640 634\n";
+  // Esc pauses, Esc resumes; the quit button sits at the top right (64 points, 20 from
+  // each edge); the menu's start button at 0.12 of the window height from the bottom;
+  // the dial's start button near the middle of the window.
+  std::ofstream(script) << "400 back\n430 back\n460 down 1228 52\n461 up 1228 52\n"
+                           "480 down 640 634\n481 up 640 634\n560 down 625 354\n561 up 625 354\n";
   std::vector<std::string> args = {"--headless", "--data", dir.file("data"), "--window", "1280x720", "--run", "1",
-                                   "--frames", "480", "--script", script};
-  for (int frame : {399, 410, 480}) {
+                                   "--frames", "600", "--script", script};
+  for (int frame : {399, 405, 429, 440, 470, 540, 600}) {
     args.push_back("--dump-tree");
     args.push_back(std::to_string(frame) + ":" + dir.file("t" + std::to_string(frame) + ".json"));
   }
@@ -105,12 +110,27 @@ TEST(RunScenario, EscQuitsToTheMenuWhoseStartButtonRunsAgain) {
     return node && (*node)["visible"].get<bool>();
   };
   EXPECT_TRUE(visibleOf(399, "gameBoard"));
-  EXPECT_FALSE(visibleOf(399, "startButton"));
-  EXPECT_FALSE(visibleOf(410, "gameBoard"));
-  EXPECT_TRUE(visibleOf(410, "startButton"));
-  EXPECT_TRUE(visibleOf(480, "gameBoard"));
-  // The new run starts again at the strip's start, in its opening dash.
-  RunView again = viewOf(dir.file("t480.json"));
+  EXPECT_FALSE(visibleOf(399, "resumeButton"));
+  // Paused: the resume button shows in the pause button's place and the strip holds still.
+  EXPECT_TRUE(visibleOf(405, "resumeButton"));
+  EXPECT_FALSE(visibleOf(405, "pauseButton"));
+  EXPECT_FALSE(visibleOf(405, "quitButton"));
+  RunView paused = viewOf(dir.file("t405.json"));
+  RunView stillPaused = viewOf(dir.file("t429.json"));
+  EXPECT_FLOAT_EQ(paused.stripX, stillPaused.stripX);
+  EXPECT_FLOAT_EQ(paused.heroX, stillPaused.heroX);
+  EXPECT_TRUE(visibleOf(440, "pauseButton"));
+  EXPECT_TRUE(visibleOf(440, "quitButton"));
+  EXPECT_LT(viewOf(dir.file("t440.json")).stripX, paused.stripX);
+  EXPECT_FALSE(visibleOf(470, "gameBoard"));
+  EXPECT_TRUE(visibleOf(470, "startButton"));
+  // The new run waits at its dial until its start is pressed.
+  EXPECT_TRUE(visibleOf(540, "gameBoard"));
+  EXPECT_TRUE(visibleOf(540, "startPage"));
+  EXPECT_TRUE(visibleOf(540, "needle"));
+  EXPECT_FLOAT_EQ(viewOf(dir.file("t540.json")).stripX, 0.0f);
+  // Then it starts again at the strip's start, in its opening dash.
+  RunView again = viewOf(dir.file("t600.json"));
   EXPECT_GT(again.stripX, -3 * 1920.0f);
   EXPECT_LT(again.stripX, 0.0f);
 }

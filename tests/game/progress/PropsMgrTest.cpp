@@ -2,6 +2,9 @@
 // types outside the catalogue.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 #include "game/progress/GateMgr.h"
 #include "game/progress/PropsMgr.h"
 
@@ -34,4 +37,11 @@ TEST(PropsMgr, TypesOutsideTheCatalogueHaveNoPriceNoFrameNoDef) {
     EXPECT_EQ(PropsMgr::getInstance()->getGoldCost(type), 0) << type;
     EXPECT_EQ(PropsMgr::getInstance()->getPropName(type), "") << type;
   }
+}
+
+TEST(PropsMgr, RandomSkillIsOnlyEverADashOrIceBound) {
+  srand48(5);
+  std::set<int> seen;
+  for (int i = 0; i < 400; ++i) seen.insert(PropsMgr::getInstance()->getRandProp());
+  EXPECT_EQ(seen, (std::set<int>{2, 16, 64, 128}));
 }

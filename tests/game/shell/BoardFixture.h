@@ -1,6 +1,9 @@
 #pragma once
 // A game board on a running scene with the game's resources, for tests that
 // drive runs step by step at dt = 1/60.
+#include "engine/scene/Sprite.h"
+#include "game/screens/StartPage.h"
+#include "game/ui/BasButton.h"
 #include "game/shell/GameBoard.h"
 #include "game/world/RunSpriteRole.h"
 #include "tests/game/GameResourcesFixture.h"
@@ -15,6 +18,12 @@ class BoardFixture : public GameResourcesFixture {
     return board;
   }
   GameBoard* startRun(int role = 1) { return startRun(GameBoard::create(), role); }
+  // Presses the start page's button with the needle at degrees.
+  static void pressStart(GameBoard* board, float degrees = 180) {
+    StartPage* page = board->getStartPage();
+    page->getNeedle()->setRotation(degrees);
+    page->onStartButtonClicked(page->getStartButton(), nullptr);
+  }
   void steps(int n) {
     for (int i = 0; i < n; ++i) stage::Director::shared().stepLogic();
   }

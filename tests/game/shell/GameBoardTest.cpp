@@ -11,6 +11,7 @@
 #include "game/actors/MapNpcMgr.h"
 #include "game/actors/RollMoveSprite.h"
 #include "engine/scene/SpriteBatch.h"
+#include "game/screens/PropsWidget.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/GameRunMgr.h"
@@ -147,7 +148,7 @@ TEST_F(GameBoardTest, MapIsChainedWhenTheHeroPassesTheMiddleOfTheNewest) {
   EXPECT_FLOAT_EQ(board->getPrevMap()->getMapPos().x, 1920);
 }
 
-TEST_F(GameBoardTest, TheTwentyFirstMapFadesIntoTheNextSceneWhileTheRunGoesOn) {
+TEST_F(GameBoardTest, TheTwentyFirstMapFadesIntoTheNextScenesStartPageWhileTheRunGoesOn) {
   GameBoard* board = startRun();
   for (int i = 0; i < 20; ++i) reachMiddle(board);
   EXPECT_FALSE(board->isChangingScene());
@@ -171,8 +172,14 @@ TEST_F(GameBoardTest, TheTwentyFirstMapFadesIntoTheNextSceneWhileTheRunGoesOn) {
   EXPECT_EQ(board->getCurrMap()->getSceneId(), board->getSceneId());
   EXPECT_FLOAT_EQ(board->getCurrMap()->getMapPos().x, 0);
   EXPECT_EQ(board->getPrevMap(), nullptr);
-  EXPECT_FALSE(board->isPaused());
+  // The next scene waits at its start page.
+  EXPECT_TRUE(board->isPaused());
+  EXPECT_TRUE(board->getStartPage()->isWaiting());
   float x = board->getMapNode()->getPositionX();
+  steps(30);
+  EXPECT_FLOAT_EQ(board->getMapNode()->getPositionX(), x);
+  pressStart(board);
+  EXPECT_FALSE(board->isPaused());
   steps(30);
   EXPECT_LT(board->getMapNode()->getPositionX(), x);
 }
@@ -186,6 +193,7 @@ TEST_F(GameBoardTest, AHeroKnockedBackAsTheSceneChangesStartsTheNextSceneAtItsSt
   board->getHero()->startLeftUnderAttack();
   steps(10);
   ASSERT_FALSE(board->isChangingScene());
+  pressStart(board);
   steps(60);
   float heroX = board->getHero()->getRolePos().x;
   EXPECT_LT(heroX, board->getStripSize().width);
@@ -242,7 +250,8 @@ TEST_F(GameBoardTest, FallingHeroLandsOnThePreviousMapWhenTheNewestIsNotUnderIt)
   }
 }
 
-TEST_F(GameBoardTest, BackgroundPausesARunAndATouchResumesIt) {
+// Coming back leaves the run paused; a touch does nothing, the resume button (or Esc) resumes.
+TEST_F(GameBoardTest, BackgroundPausesARunUntilThePlayerResumesIt) {
   quenz::AppDelegate app;
   GameBoard* board = startRun();
   steps(30);
@@ -253,6 +262,9 @@ TEST_F(GameBoardTest, BackgroundPausesARunAndATouchResumesIt) {
   steps(30);
   EXPECT_FLOAT_EQ(board->getMapNode()->getPositionX(), x);
   touch(kWidth / 2);
+  EXPECT_TRUE(board->isPaused());
+  EXPECT_TRUE(board->getPropsWidget()->getResumeButton()->isVisible());
+  board->keyBackClicked();
   EXPECT_FALSE(board->isPaused());
   EXPECT_TRUE(board->getHero()->isInRunStatus());
   steps(30);
@@ -318,7 +330,7 @@ TEST_F(GameBoardTest, CameraNeverScrollsPastEitherEndOfTheStrip) {
   EXPECT_LT(board->getScrollSpeed().x, 0);
 }
 
-TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAndOtherTypesOnlyResume) {
+TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAfterItsPreviewAndOtherTypesOnlyResume) {
   struct Case {
     int type;
     bool (*started)(RunSpriteRole*);
@@ -329,10 +341,23 @@ TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAndOtherTypesOnlyResume) {
       {128, [](RunSpriteRole* h) { return h->getRoleStatus() == GameCoreStatus::RoleIceBound; }},
       {4, [](RunSpriteRole* h) { return h->isInRunStatus(); }},
   };
+  // Each after its 1.7 s preview, which pauses the run; a second pickup meanwhile
+  // is ignored. A type without a preview resumes at once.
   for (const Case& c : cases) {
     GameBoard* board = startRun();
     steps(5);
     board->onSkillMapCB(c.type);
+    if (c.type == 4) {
+      EXPECT_FALSE(board->isPaused());
+      EXPECT_TRUE(c.started(board->getHero()));
+      board->quitGame();
+      continue;
+    }
+    EXPECT_TRUE(board->isPaused()) << c.type;
+    board->onSkillMapCB(c.type == 2 ? 16 : 2);
+    steps(101);
+    EXPECT_TRUE(board->isPaused()) << c.type;
+    steps(2);
     EXPECT_FALSE(board->isPaused()) << c.type;
     EXPECT_TRUE(c.started(board->getHero())) << c.type;
     board->quitGame();
@@ -349,6 +374,7 @@ TEST_F(GameBoardTest, TheStartPageOpensTheRunWithAnEatGoldDash) {
     GameBoard* board = GameBoard::create();
     scene_->addChild(board);
     board->setGameInfo(1);
+    board->showStartPage();
     board->startPageStarted(c.factor);
     ASSERT_TRUE(board->getHero()->isInEatGoldStatus()) << c.factor;
     steps(c.frames - 2);
