@@ -22,6 +22,14 @@ json frameJson(const SheetFrame& frame) {
                  {"originalSize", sizeJson(frame.originalSize)},
                  {"aliases", frame.aliases}};
   if (frame.anchor) result["anchor"] = {{"x", frame.anchor->x}, {"y", frame.anchor->y}};
+  if (const std::optional<Rect>& r = frame.sourceColorRect)
+    result["sourceColorRect"] = {{"x", r->origin.x}, {"y", r->origin.y}, {"width", r->size.width}, {"height", r->size.height}};
+  if (!frame.triangles.empty()) {
+    json vertices = json::array(), uvs = json::array();
+    for (Vec2 v : frame.vertices) vertices.push_back({v.x, v.y});
+    for (Vec2 v : frame.verticesUV) uvs.push_back({v.x, v.y});
+    result.update({{"vertices", std::move(vertices)}, {"verticesUV", std::move(uvs)}, {"triangles", frame.triangles}});
+  }
   return result;
 }
 
@@ -35,11 +43,16 @@ std::optional<json> inspectSheet(const std::string& path) {
   if (!sheet) return std::nullopt;
   std::optional<DecodedImage> texture = ImageDecoder::load(sheet->texturePath);
   if (!texture) return std::nullopt;
+  float scale = Files::shared().contentScale();
+  sheet->checkTextureSize(Size(texture->width / scale, texture->height / scale), path);
   json frames = json::array();
   for (const SheetFrame& frame : sheet->frames) frames.push_back(frameJson(frame));
   return json{{"kind", "spritesheet"}, {"format", sheet->format}, {"texture", sheet->texturePath},
               {"texturePixels", {{"width", texture->width}, {"height", texture->height}}},
-              {"contentScale", Files::shared().contentScale()}, {"frames", std::move(frames)}};
+              {"metadata", {{"size", sizeJson(sheet->textureSize)}, {"textureFileName", sheet->textureFileName},
+                            {"realTextureFileName", sheet->realTextureFileName}, {"pixelFormat", sheet->pixelFormat},
+                            {"premultiplyAlpha", sheet->premultipliedAlpha}, {"smartupdate", sheet->smartUpdate}}},
+              {"contentScale", scale}, {"frames", std::move(frames)}, {"warnings", sheet->warnings}};
 }
 
 std::optional<json> inspectPlist(const std::string& path) {

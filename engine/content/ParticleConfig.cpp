@@ -1,5 +1,6 @@
 #include "engine/content/ParticleConfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/Base64.h"
@@ -86,22 +87,37 @@ void readLooks(ValueReader& r, ParticleConfig& c) {
   c.rotationEndVariance = r.number("rotationEndVariance");
 }
 
+// Both modes' keys: a file keeps the other mode's values, and the inspector shows them.
 void readMotion(ValueReader& r, ParticleConfig& c) {
-  if (c.mode == ParticleConfig::Mode::Gravity) {
-    c.gravity = r.lengthPair("gravity");
-    c.speed = r.length("speed");
-    c.speedVariance = r.length("speedVariance");
-    c.radialAcceleration = r.length("radialAcceleration");
-    c.radialAccelerationVariance = r.length("radialAccelVariance", "radialAccelerationVariance");
-    c.tangentialAcceleration = r.length("tangentialAcceleration");
-    c.tangentialAccelerationVariance = r.length("tangentialAccelVariance", "tangentialAccelerationVariance");
-  } else {
-    c.maxRadius = r.length("maxRadius");
-    c.maxRadiusVariance = r.length("maxRadiusVariance");
-    c.minRadius = r.length("minRadius");
-    c.minRadiusVariance = r.length("minRadiusVariance");
-    c.rotatePerSecond = r.number("rotatePerSecond");
-    c.rotatePerSecondVariance = r.number("rotatePerSecondVariance");
+  c.gravity = r.lengthPair("gravity");
+  c.speed = r.length("speed");
+  c.speedVariance = r.length("speedVariance");
+  c.radialAcceleration = r.length("radialAcceleration");
+  c.radialAccelerationVariance = r.length("radialAccelVariance", "radialAccelerationVariance");
+  c.tangentialAcceleration = r.length("tangentialAcceleration");
+  c.tangentialAccelerationVariance = r.length("tangentialAccelVariance", "tangentialAccelerationVariance");
+  c.maxRadius = r.length("maxRadius");
+  c.maxRadiusVariance = r.length("maxRadiusVariance");
+  c.minRadius = r.length("minRadius");
+  c.minRadiusVariance = r.length("minRadiusVariance");
+  c.rotatePerSecond = r.number("rotatePerSecond");
+  c.rotatePerSecondVariance = r.number("rotatePerSecondVariance");
+  c.rotationIsDir = r.number("rotationIsDir") != 0;
+  c.yCoordFlipped = static_cast<int>(r.number("yCoordFlipped"));
+}
+
+// Keys read as text, and the numeric keys not read above (spelled both ways).
+const char* const kOtherKeys[] = {"textureFileName", "textureImageData", "configName", "radialAccelerationVariance",
+                                  "tangentialAccelerationVariance", "radialAccelVariance", "tangentialAccelVariance"};
+
+// Warns about every key that is neither read nor part of the format.
+void warnUnknownKeys(const PlistValue& root, const std::string& name, ParticleConfig& c) {
+  for (const auto& [key, value] : root.dict()) {
+    bool read = std::any_of(c.valuesRead.begin(), c.valuesRead.end(), [&](const auto& entry) { return entry.first == key; });
+    bool other = std::find(std::begin(kOtherKeys), std::end(kOtherKeys), key) != std::end(kOtherKeys);
+    if (read || other) continue;
+    c.warnings.push_back("'" + key + "' is not a key of the particle format; it is ignored");
+    Log::format("ParticleConfig::parse,warning,%s: %s", name.c_str(), c.warnings.back().c_str());
   }
 }
 
@@ -144,10 +160,14 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
   readMotion(r, c);
   const char* problem = fault(c, r);
   c.textureFileName = root["textureFileName"].asString();
+  c.configName = root["configName"].asString();
   std::string embedded = root["textureImageData"].asString();
   if (!problem && !embedded.empty() && !decodeImage(embedded, c.textureImageBytes))
     problem = "textureImageData does not decode";
-  if (!problem) return c;
+  if (!problem) {
+    warnUnknownKeys(root, name, c);
+    return c;
+  }
   std::string key = r.badKey().empty() ? "" : " (" + r.badKey() + ")";
   Log::format("ParticleConfig::parse,error,%s: %s%s", name.c_str(), problem, key.c_str());
   return std::nullopt;

@@ -2,7 +2,8 @@
 // What a particle file (the Particle Designer property list) says about an
 // emitter: counts, timing, angles, speeds, accelerations, sizes, colours and
 // spins with their variances, the emitter type (gravity or radius), blending and
-// the texture (a file name, or embedded image bytes). Lengths (sizes, speeds,
+// the texture (a file name, or embedded image bytes). Every key of the format is
+// read in both emitter modes (the other mode's keys are kept, unused). Lengths (sizes, speeds,
 // accelerations, radii, source spread) are divided by the content scale, so the
 // system works in points; angles stay in degrees, times in seconds.
 #include <optional>
@@ -45,6 +46,13 @@ struct ParticleConfig {
   // OpenGL blend factors as the file gives them; a destination of 1 (ONE) is additive.
   int blendSource = 0x302, blendDestination = 0x303;
   std::string textureFileName;
+  // The name the editor gave the emitter.
+  std::string configName;
+  // Particles turn to face where they go; y of the file grows downwards (1).
+  bool rotationIsDir = false;
+  int yCoordFlipped = 0;
+  // Keys the format does not have, one warning each (also logged).
+  std::vector<std::string> warnings;
   // The embedded image (PNG bytes, already base64-decoded and inflated), or empty.
   std::string textureImageBytes;
   // Every key that was present with the number read from it (in points where

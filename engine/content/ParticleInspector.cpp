@@ -28,7 +28,9 @@ std::optional<json> inspectParticles(const std::string& path) {
   json values = json::object();
   for (const auto& [key, value] : config->valuesRead) values[key] = value;
   bool gravity = config->mode == ParticleConfig::Mode::Gravity;
-  return json{{"kind", "particles"}, {"mode", gravity ? "gravity" : "radius"},
+  return json{{"kind", "particles"}, {"mode", gravity ? "gravity" : "radius"}, {"configName", config->configName},
+              {"rotationIsDir", config->rotationIsDir}, {"yCoordFlipped", config->yCoordFlipped},
+              {"warnings", config->warnings},
               {"contentScale", Files::shared().contentScale()}, {"emissionRate", config->emissionRate()},
               {"additive", config->isAdditive()}, {"values", std::move(values)},
               {"texture", {{"file", config->textureFileName}, {"embedded", file.empty()},

@@ -25,6 +25,7 @@ bool SpriteFrames::loadSheet(const std::string& sheetPath, Texture* texture, con
   if (!sheet) return false;
   if (!texture) texture = Textures::shared().addImage(texturePath.empty() ? sheet->texturePath : texturePath);
   if (!texture) return false;
+  sheet->checkTextureSize(texture->getContentSize(), sheetPath);
   addSheet(*sheet, texture);
   sheets_.insert(Files::shared().fullPath(sheetPath));
   return true;

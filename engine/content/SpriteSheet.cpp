@@ -1,6 +1,7 @@
 #include "engine/content/SpriteSheet.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/content/Files.h"
@@ -81,6 +82,7 @@ class FrameReader {
     frame.offset = entry.has("offset") ? pointOf(entry, "offset") : Vec2();
     Vec2 source = entry.has("sourceSize") ? pointOf(entry, "sourceSize") : Vec2(frame.rect.size.width, frame.rect.size.height);
     frame.originalSize = {source.x, source.y};
+    if (entry.has("sourceColorRect")) frame.sourceColorRect = rectOf(entry, "sourceColorRect");
   }
 
   void readFormat3(const PlistValue& entry, SheetFrame& frame) {
@@ -94,6 +96,39 @@ class FrameReader {
     for (const PlistValue& alias : entry["aliases"].array()) frame.aliases.push_back(alias.asString());
     // The anchor is a fraction, not a pixel measure: undo the scaling.
     if (entry.has("anchor")) frame.anchor = pointOf(entry, "anchor") * scale_;
+    frame.vertices = pairsOf(entry, "vertices");
+    frame.verticesUV = pairsOf(entry, "verticesUV");
+    for (float index : listOf(entry, "triangles", 1)) frame.triangles.push_back(static_cast<int>(index));
+    if (frame.triangles.size() % 3 != 0) fail("has a triangle list that is not three corners a triangle");
+    for (int index : frame.triangles)
+      if (index < 0 || static_cast<size_t>(index) >= frame.vertices.size()) fail("has a triangle corner beyond its vertices");
+  }
+
+  // Space-separated numbers ("1 2 3"), divided by divisor.
+  std::vector<float> listOf(const PlistValue& entry, const char* key, float divisor) {
+    std::vector<float> result;
+    std::string text = entry[key].asString();
+    const char* p = text.c_str();
+    while (*p) {
+      char* end = nullptr;
+      float number = std::strtof(p, &end);
+      if (end == p || !std::isfinite(number)) {
+        fail(std::string("has a ") + key + " list that is not numbers: '" + text + "'");
+        return {};
+      }
+      result.push_back(number / divisor);
+      for (p = end; *p == ' '; ++p) {
+      }
+    }
+    return result;
+  }
+
+  std::vector<Vec2> pairsOf(const PlistValue& entry, const char* key) {
+    std::vector<float> numbers = listOf(entry, key, scale_);
+    if (numbers.size() % 2 != 0) fail(std::string("has a ") + key + " list of an odd count");
+    std::vector<Vec2> result;
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) result.emplace_back(numbers[i], numbers[i + 1]);
+    return result;
   }
 
   int format_;
@@ -128,6 +163,11 @@ std::optional<SpriteSheet> SpriteSheet::fromPlist(const PlistValue& list, const 
   }
   float scale = Files::shared().contentScale();
   sheet.texturePath = texturePathOf(metadata, sheetPath);
+  sheet.textureFileName = metadata["textureFileName"].asString();
+  sheet.realTextureFileName = metadata["realTextureFileName"].asString();
+  sheet.pixelFormat = metadata["pixelFormat"].asString();
+  sheet.premultipliedAlpha = metadata["premultiplyAlpha"].asBool();
+  sheet.smartUpdate = metadata["smartupdate"].asString();
   FrameReader reader(sheet.format, scale);
   if (metadata.has("size")) {
     Vec2 size = reader.pointOf(metadata, "size");
@@ -141,6 +181,15 @@ std::optional<SpriteSheet> SpriteSheet::fromPlist(const PlistValue& list, const 
     return std::nullopt;
   }
   return sheet;
+}
+
+void SpriteSheet::checkTextureSize(Size texturePoints, const std::string& sheetPath) {
+  if (textureSize.isEmpty() || textureSize == texturePoints) return;
+  char sizes[96];
+  std::snprintf(sizes, sizeof sizes, "%gx%g, but the image is %gx%g", textureSize.width, textureSize.height,
+                texturePoints.width, texturePoints.height);
+  warnings.push_back("the metadata says the texture is " + std::string(sizes));
+  Log::format("SpriteSheet::load,warning,%s: %s", sheetPath.c_str(), warnings.back().c_str());
 }
 
 std::optional<SpriteSheet> SpriteSheet::parse(std::string_view bytes, const std::string& sheetPath) {

@@ -178,31 +178,8 @@ void BasPageWidget::buildBackdrop() {
 }
 
 void BasPageWidget::buildSeatedRole(const std::string& tipImage, float tipVertical) {
-  int role = GateMgr::getInstance()->getCurrRoleIndex();
-  uilib::BasWidget* figure = nullptr;
-  std::string tipRef;
-  if (role == 1) {
-    figure = addPicture(this, "quenz/finish/role1sit_body.png");
-    figure->setName("roleBody");
-    uilib::BasWidget* head = addPicture(this, "quenz/finish/role1sit_head.png");
-    head->setName("roleHead");
-    head->setHorizontal("roleBody", 0.5f);
-    head->horOffset = 18;
-    head->setBottom("roleBody", AnchorType::Top);
-    head->bottomMargin = -100;
-    if (auto* wrapped = dynamic_cast<uilib::BasNodeDelegateWidget*>(head)) {
-      wrapped->getNode()->runAction(stage::RepeatForever::create(
-          stage::Sequence::create(stage::MoveBy::create(0.2f, {0, 5}), stage::MoveBy::create(0.2f, {0, -5}))));
-    }
-    tipRef = "roleHead";
-  } else {
-    BasAnimSprite* seated = UiResMgr::getInstance()->getAnimSpriteByName("role" + std::to_string(role) + "_sit");
-    figure = seated ? new uilib::BasNodeDelegateWidget(seated, 1.0f) : new uilib::BasWidget();
-    addChild(figure, 1);
-    figure->setName("roleBody");
-    if (seated) seated->playInLoop(-1);
-    tipRef = "roleBody";
-  }
+  std::string tipRef = addSeatedRole(this, GateMgr::getInstance()->getCurrRoleIndex());
+  uilib::TouchNode* figure = getChildByName("roleBody");
   figure->setLeft("parent", AnchorType::Left);
   figure->leftMargin = 20;
   figure->setVertical("parent", 0.45f);
@@ -214,6 +191,30 @@ void BasPageWidget::buildSeatedRole(const std::string& tipImage, float tipVertic
   tip->setVertical("parent", tipVertical);
   tip->setScale(0.2f);
   tip->runAction(stage::Sequence::create(stage::Delay::create(0.8f), stage::ScaleTo::create(0.3f, 1.0f)));
+}
+
+std::string BasPageWidget::addSeatedRole(uilib::TouchNode* page, int role) {
+  if (role == 1) {
+    uilib::BasWidget* body = addPicture(page, "quenz/finish/role1sit_body.png");
+    body->setName("roleBody");
+    uilib::BasWidget* head = addPicture(page, "quenz/finish/role1sit_head.png");
+    head->setName("roleHead");
+    head->setHorizontal("roleBody", 0.5f);
+    head->horOffset = 18;
+    head->setBottom("roleBody", AnchorType::Top);
+    head->bottomMargin = -100;
+    if (auto* wrapped = dynamic_cast<uilib::BasNodeDelegateWidget*>(head)) {
+      wrapped->getNode()->runAction(stage::RepeatForever::create(
+          stage::Sequence::create(stage::MoveBy::create(0.2f, {0, 5}), stage::MoveBy::create(0.2f, {0, -5}))));
+    }
+    return "roleHead";
+  }
+  BasAnimSprite* seated = UiResMgr::getInstance()->getAnimSpriteByName("role" + std::to_string(role) + "_sit");
+  uilib::BasWidget* figure = seated ? new uilib::BasNodeDelegateWidget(seated, 1.0f) : new uilib::BasWidget();
+  page->addChild(figure, 1);
+  figure->setName("roleBody");
+  if (seated) seated->playInLoop(-1);
+  return "roleBody";
 }
 
 void BasPageWidget::buildPanel() {

@@ -61,6 +61,10 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   // lay out in the design size.
   static uilib::BasWidget* addScaledBox(uilib::TouchNode* parent, const std::string& name, stage::Size design,
                                         stage::Size area, float k);
+  // The role seated on page, not yet placed: role 1's body "roleBody" with its
+  // bobbing head "roleHead" above it, or the role's sitting animation "roleBody";
+  // answers the name of the node a tip goes beside (the head, else the body).
+  static std::string addSeatedRole(uilib::TouchNode* page, int role);
   // Scales node to 1.1 (or k) in 0.2 s and back in 0.2 s, once.
   static void pulseOnce(stage::Node* node, float k = 1.1f);
 

@@ -92,10 +92,10 @@ TEST(RunScenario, EscPausesAndResumesTheQuitButtonLeadsToTheMenuWhoseStartButton
   TempDir dir;
   std::string script = dir.file("script.txt");
   // Esc pauses, Esc resumes; the quit button sits at the top right (64 points, 20 from
-  // each edge); the menu's start button at 0.12 of the window height from the bottom;
+  // each edge); the menu's start button at the right, 0.1 of the window height from the bottom;
   // the dial's start button near the middle of the window.
   std::ofstream(script) << "400 back\n430 back\n460 down 1228 52\n461 up 1228 52\n"
-                           "480 down 640 634\n481 up 640 634\n560 down 625 354\n561 up 625 354\n";
+                           "480 down 1135 648\n481 up 1135 648\n560 down 625 354\n561 up 625 354\n";
   std::vector<std::string> args = {"--headless", "--data", dir.file("data"), "--window", "1280x720", "--run", "1",
                                    "--frames", "600", "--script", script};
   for (int frame : {399, 405, 429, 440, 470, 540, 600}) {
@@ -123,7 +123,7 @@ TEST(RunScenario, EscPausesAndResumesTheQuitButtonLeadsToTheMenuWhoseStartButton
   EXPECT_TRUE(visibleOf(440, "quitButton"));
   EXPECT_LT(viewOf(dir.file("t440.json")).stripX, paused.stripX);
   EXPECT_FALSE(visibleOf(470, "gameBoard"));
-  EXPECT_TRUE(visibleOf(470, "startButton"));
+  EXPECT_TRUE(visibleOf(470, "menuRoot"));
   // The new run waits at its dial until its start is pressed.
   EXPECT_TRUE(visibleOf(540, "gameBoard"));
   EXPECT_TRUE(visibleOf(540, "startPage"));

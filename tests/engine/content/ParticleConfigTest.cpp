@@ -2,6 +2,7 @@
 
 #include "engine/content/ParticleConfig.h"
 #include "engine/core/Log.h"
+#include "tests/engine/content/ContentTestSupport.h"
 #include "tests/engine/content/TextTestSupport.h"
 
 using namespace stage;
@@ -55,6 +56,31 @@ TEST(ParticleConfig, ReadsRadiusModeAndInflatesTheEmbeddedImage) {
   EXPECT_FALSE(c->isAdditive());
   ASSERT_GT(c->textureImageBytes.size(), 8u);
   EXPECT_EQ(c->textureImageBytes.substr(1, 3), "PNG");
+}
+
+TEST(ParticleConfig, ReadsEveryKeyInBothModesAndWarnsAboutKeysTheFormatLacks) {
+  const std::string bothModes = particleList(
+      "<key>maxParticles</key><integer>10</integer><key>particleLifespan</key><real>1</real>"
+      "<key>emitterType</key><integer>1</integer><key>speed</key><real>30</real><key>gravityy</key><real>-5</real>"
+      "<key>maxRadius</key><real>20</real><key>configName</key><string>sparks</string>"
+      "<key>rotationIsDir</key><integer>1</integer><key>yCoordFlipped</key><integer>-1</integer>"
+      "<key>sparkle</key><real>3</real>");
+  contenttest::LogCapture log;
+  auto c = ParticleConfig::parse(bothModes, 1, "both.plist");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->mode, ParticleConfig::Mode::Radius);
+  EXPECT_FLOAT_EQ(c->speed, 30);  // a gravity key, kept in radius mode
+  EXPECT_FLOAT_EQ(c->gravity.y, -5);
+  EXPECT_FLOAT_EQ(c->maxRadius, 20);
+  EXPECT_EQ(c->configName, "sparks");
+  EXPECT_TRUE(c->rotationIsDir);
+  EXPECT_EQ(c->yCoordFlipped, -1);
+  ASSERT_EQ(c->warnings.size(), 1u);
+  EXPECT_NE(c->warnings[0].find("'sparkle' is not a key"), std::string::npos);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("ParticleConfig::parse,warning,both.plist"), std::string::npos);
+  // The editors' files have no key the reader leaves out.
+  for (const char* file : {"gravity.plist", "radius.plist"}) EXPECT_TRUE(ParticleConfig::parse(fixture(file), 1, file)->warnings.empty());
 }
 
 TEST(ParticleConfig, KeepsStartSizeWhenFinishSizeIsMinusOne) {

@@ -61,6 +61,37 @@ TEST(SpriteSheet, FormatThreeKeepsAliasesAndAnchors) {
   EXPECT_FALSE(frameNamed(*sheet, "plain.png")->anchor);
 }
 
+TEST(SpriteSheet, KeepsTheMetadataSourceColourRectanglesAndPolygonMeshes) {
+  std::optional<SpriteSheet> mesh = SpriteSheet::load(sheetPath("format3-mesh.plist"));
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(mesh->pixelFormat, "RGBA8888");
+  EXPECT_TRUE(mesh->premultipliedAlpha);
+  EXPECT_EQ(mesh->textureFileName, "sheet");
+  EXPECT_EQ(mesh->realTextureFileName, "sheet.png");
+  EXPECT_EQ(mesh->smartUpdate, "$TexturePacker:SmartUpdate:0123$");
+  const SheetFrame& frame = mesh->frames.at(0);
+  EXPECT_EQ(frame.triangles, std::vector<int>({0, 1, 2, 0, 2, 3}));
+  EXPECT_EQ(frame.vertices, std::vector<Vec2>({{0, 0}, {16, 0}, {16, 8}, {0, 8}}));
+  EXPECT_EQ(frame.verticesUV.size(), 4u);
+
+  std::optional<SpriteSheet> format2 = SpriteSheet::load(sheetPath("format2.plist"));
+  ASSERT_TRUE(format2);
+  EXPECT_EQ(frameNamed(*format2, "trimmed.png")->sourceColorRect, Rect(7, 9, 10, 12));
+  EXPECT_FALSE(frameNamed(*SpriteSheet::load(sheetPath("format0.plist")), "plain.png")->sourceColorRect);
+}
+
+TEST(SpriteSheet, ATextureOfAnotherSizeThanDeclaredIsAWarning) {
+  std::optional<SpriteSheet> sheet = SpriteSheet::load(sheetPath("format3-mesh.plist"));
+  ASSERT_TRUE(sheet);
+  contenttest::LogCapture log;
+  sheet->checkTextureSize(Size(64, 64), "mesh");
+  sheet->checkTextureSize(Size(128, 128), "mesh");
+  ASSERT_EQ(sheet->warnings.size(), 1u);
+  EXPECT_NE(sheet->warnings[0].find("128x128, but the image is 64x64"), std::string::npos) << sheet->warnings[0];
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("SpriteSheet::load,warning,mesh"), std::string::npos);
+}
+
 TEST(SpriteSheet, TextureDefaultsToThePngBesideTheSheet) {
   std::optional<SpriteSheet> sheet = SpriteSheet::load(sheetPath("bare.plist"));
   ASSERT_TRUE(sheet);
@@ -85,4 +116,11 @@ TEST(SpriteSheet, DamagedSheetsGiveNothingAndOneLogLine) {
     contenttest::expectRefused([&] { return SpriteSheet::load(sheetPath(name)); }, name, sheetPath(name));
   const char* notADictionary = "<plist><dict><key>frames</key><dict><key>a</key><string/></dict></dict></plist>";
   contenttest::expectRefused([&] { return SpriteSheet::parse(notADictionary, "x"); }, "string frame", "SpriteSheet::load,error,x");
+  std::string mesh = *Files::shared().readText(sheetPath("format3-mesh.plist"));
+  for (auto [from, to] : {std::pair{"0 1 2 0 2 3", "0 1 2 0 2 9"}, std::pair{"0 1 2 0 2 3", "0 1 2 0 2"},
+                          std::pair{"0 0 16 0 16 8 0 8</string><key>verticesUV", "0 0 16 x</string><key>verticesUV"}}) {
+    std::string damaged = mesh;
+    damaged.replace(damaged.find(from), std::string(from).size(), to);
+    contenttest::expectRefused([&] { return SpriteSheet::parse(damaged, "mesh"); }, to, "SpriteSheet::load,error,mesh");
+  }
 }
