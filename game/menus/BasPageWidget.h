@@ -45,6 +45,14 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   void onEnter() override;
   void onExit() override;
 
+  // Opens a Page on host and lays host out, which plays the page's entrance.
+  template <class Page>
+  static Page* openOn(uilib::BasWidget* host) {
+    auto* page = new Page(host);
+    host->layout(true);
+    return page;
+  }
+
   // Called after the page has left, with outSender() and null data.
   template <class T>
   void setOutListener(T* target, void (T::*selector)(stage::Node*, void*)) {

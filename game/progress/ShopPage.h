@@ -58,6 +58,8 @@ class ShopPage : public BasPageWidget {
   void initPage();
   void initBuyPage();
   void initItemPage();
+  // "x" + gold on the gold icon.
+  void addGoldLabel();
   void addFaceButton(const std::string& theme, void (ShopPage::*clicked)(stage::Node*, void*));
   void addPackCard(int pack, float x, float y);
   void addGiftButtons();

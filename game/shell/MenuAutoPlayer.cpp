@@ -2,8 +2,10 @@
 
 #include "game/menus/EntryLayer.h"
 #include "game/progress/GateMgr.h"
+#include "game/progress/ShopPage.h"
 #include "game/progress/ThewBuyWidget.h"
 #include "game/screens/GameFinishPage.h"
+#include "game/shell/ShopAutoPlayer.h"
 
 MenuAutoPlayer* MenuAutoPlayer::create(EntryLayer* menu) {
   auto* bot = new MenuAutoPlayer(menu);
@@ -31,6 +33,7 @@ bool MenuAutoPlayer::act() {
 
 bool MenuAutoPlayer::actOnPage(BasPageWidget* page) {
   if (page->isClosing()) return false;
+  if (auto* shop = dynamic_cast<ShopPage*>(page)) return ShopAutoPlayer::act(shop);
   auto* thewBuy = dynamic_cast<ThewBuyWidget*>(page);
   if (thewBuy && !thewBuy->isChanged() && !GateMgr::getInstance()->isMaxThew()) {
     thewBuy->takeOffer(1);
@@ -65,6 +68,12 @@ bool MenuAutoPlayer::actOnMenu() {
     menu->upgradeShownRole();
     return true;
   }
+  if (!shopVisited) {
+    shopVisited = true;
+    menu->openShop();
+    return true;
+  }
+  shopVisited = false;
   menu->startPressed();
   return true;
 }
