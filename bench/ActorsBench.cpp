@@ -49,6 +49,7 @@ class QuietLink : public RunBoardLink {
   void startRightUnderAttack() override {}
   void startMidUnderAttack() override {}
   void startStompJump() override {}
+  void startSmartJump(bool) override {}
   void attractGold(BasAnimSprite* coin) override { coin->removeFromParent(true); }
 
   stage::Node* mapNode = nullptr;
@@ -144,6 +145,6 @@ BENCHMARK(BM_BusyStep)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicros
 
 int main(int argc, char** argv) {
   return bench::runThenReport(argc, argv, [] {
-    if (!stepSamples.empty()) bench::reportBudget("busy_step_us", bench::median(stepSamples), "us", 250);
+    if (!stepSamples.empty()) bench::reportBudget("busy_step_us", bench::median(stepSamples), "us", 60);
   });
 }

@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
   return bench::runThenReport(argc, argv, [] {
     if (!drawSamples.empty()) std::printf("map_draw: %.1f us per frame for 7 maps of 3 layers, 1280x640 on screen\n", bench::median(drawSamples));
     if (!coldSamples.empty()) std::printf("map_chain_cold_ms: %.3f ms (file read, parse, texture, build)\n", bench::median(coldSamples) / 1000);
-    if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(cachedSamples) / 1000, "ms", 0.5);
+    if (!cachedSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(cachedSamples) / 1000, "ms", 0.25);
     if (!sheetRatioSamples.empty()) {
       double sheet = bench::median(sheetSamples), decode = bench::median(decodeSamples);
       std::printf("sheet_load: %.3f ms, png decode alone %.3f ms, texture upload %.3f ms (%.0f%% of the load)\n", sheet / 1000,

@@ -2,8 +2,9 @@
 // frame from the scene graph to the vertex and index arrays (Node::visit into a
 // RenderQueue) against a hand-written loop that fills the same arrays from the same
 // positions, interleaved frame by frame; budget engine_draw_ratio (the median of
-// the frames' ratios). Beside it, not in the ratio: the software renderer's time
-// to rasterise those arrays.
+// the frames' ratios). soft_sprites: those arrays rasterised by stage's software
+// back end against SDL's own software renderer, interleaved; budget
+// soft_sprites_ratio (the median of the frames' ratios).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,10 +15,12 @@
 
 #include "bench/BenchMain.h"
 #include "bench/Budget.h"
+#include "bench/QueueReplay.h"
 #include "bench/Timing.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/RenderQueue.h"
 #include "engine/platform/Renderer.h"
+#include "engine/platform/SdlRenderer.h"
 #include "engine/platform/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
@@ -32,7 +35,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSheetSide = 512, kFrameSide = 32, kFramesPerRow = kSheetSide / kFrameSide;
 constexpr int kFramesPerRepetition = 20;
 
-std::vector<double> ratioSamples, stageSamples, handSamples, rasterSamples;
+std::vector<double> ratioSamples, stageSamples, handSamples;
+std::vector<double> rasterRatioSamples, rasterSamples, sdlRasterSamples;
 
 // A sheet of 16 x 16 frames of 32 x 32 pixels, each a different colour.
 Ref<Texture> makeSheet() {
@@ -180,17 +184,30 @@ void BM_EngineDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineDraw)->Iterations(5)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+double rasterise(Renderer& renderer, const RenderQueue& queue) {
+  return bench::secondsOf([&] {
+    renderer.clear({0, 0, 0, 255});
+    renderer.render(queue);
+    renderer.present();
+  });
+}
+
 void BM_SoftwareRasterise(benchmark::State& state) {
   DrawScene scene;
   scene.move();
   scene.visit();
+  std::unique_ptr<Renderer> sdl = SdlRenderer::createSoftware(kWidth, kHeight);
+  bench::QueueReplay onSdl(scene.queue, *sdl);
+  scene.renderer->makeCurrent();
+  int frame = 0;
   for (auto _ : state) {
-    double spent = bench::secondsOf([&] {
-      scene.renderer->clear({0, 0, 0, 255});
-      scene.renderer->render(scene.queue);
-      scene.renderer->present();
-    });
+    bool oursFirst = ++frame % 2 == 0;
+    double sdlTime = oursFirst ? 0 : rasterise(*sdl, onSdl.queue);
+    double spent = rasterise(*scene.renderer, scene.queue);
+    if (oursFirst) sdlTime = rasterise(*sdl, onSdl.queue);
     rasterSamples.push_back(spent * 1e3);
+    sdlRasterSamples.push_back(sdlTime * 1e3);
+    rasterRatioSamples.push_back(spent / sdlTime);
     state.SetIterationTime(spent);
   }
 }
@@ -200,13 +217,15 @@ BENCHMARK(BM_SoftwareRasterise)->Iterations(5)->Repetitions(3)->UseManualTime()-
 
 int main(int argc, char** argv) {
   return bench::runThenReport(argc, argv, [] {
-    if (!rasterSamples.empty())
-      std::printf("software rasterising of %d sprites: %.2f ms per frame (not in the ratio)\n", kSprites,
-                  bench::median(rasterSamples));
+    if (!rasterSamples.empty()) {
+      std::printf("soft_sprites: stage %.2f ms, SDL software %.2f ms per frame of %d sprites\n",
+                  bench::median(rasterSamples), bench::median(sdlRasterSamples), kSprites);
+      bench::reportBudget("soft_sprites_ratio", bench::median(rasterRatioSamples), "x", 0.2);
+    }
     if (!ratioSamples.empty()) {
       std::printf("engine_draw: stage %.3f ms, hand-written %.3f ms per frame of %d sprites\n", bench::median(stageSamples),
                   bench::median(handSamples), kSprites);
-      bench::reportBudget("engine_draw_ratio", bench::median(ratioSamples), "x", 2);
+      bench::reportBudget("engine_draw_ratio", bench::median(ratioSamples), "x", 1.5);
     }
   });
 }

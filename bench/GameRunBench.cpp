@@ -21,7 +21,6 @@
 #include "engine/platform/RecordingAudio.h"
 #include "engine/platform/Renderer.h"
 #include "engine/runtime/Director.h"
-#include "engine/scene/Scene.h"
 #include "game/shell/GameBoard.h"
 #include "game/world/GameGenerator.h"
 
@@ -35,28 +34,13 @@ int scenesRun = 0;
 
 stage::Director& director() { return stage::Director::shared(); }
 
-// A new run of role 1 on the one board of the process, as the menu keeps it.
-GameBoard* startRun() {
-  static GameBoard* board = nullptr;
-  if (!board) {
-    director().runWithScene(stage::Scene::create());
-    director().stepLogic();
-    board = GameBoard::create();
-    director().getRunningScene()->addChild(board);
-  }
-  board->quitGame();
-  board->setGameInfo(1);
-  board->startGame();
-  return board;
-}
-
 void step() {
   director().stepLogic();
   stage::ReleasePool::drain();
 }
 
 void BM_BoardStep(benchmark::State& state) {
-  GameBoard* board = startRun();
+  GameBoard* board = bench::startRun();
   GameGenerator::getInstance()->addNewMap();
   bench::timeLoop(state, stepSamples, step);
   benchmark::DoNotOptimize(board->getMapNode()->getPositionX());
@@ -64,7 +48,7 @@ void BM_BoardStep(benchmark::State& state) {
 BENCHMARK(BM_BoardStep)->Iterations(2000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 void BM_MapChainCached(benchmark::State& state) {
-  startRun();
+  bench::startRun();
   GameGenerator* generator = GameGenerator::getInstance();
   bench::timeLoop(state, chainSamples, [&] {
     generator->addNewMap();
@@ -75,7 +59,7 @@ BENCHMARK(BM_MapChainCached)->Iterations(200)->Repetitions(5)->Unit(benchmark::k
 
 void BM_TenMinuteRun(benchmark::State& state) {
   for (auto _ : state) {
-    startRun();
+    bench::startRun();
     int scenesBefore = GameGenerator::getInstance()->getSceneCount();
     std::vector<double> ms;
     ms.reserve(kTenMinutes);
@@ -101,7 +85,7 @@ int main(int argc, char** argv) {
   return bench::runThenReport(argc, argv, [] {
     if (maxMs > 0) std::printf("step_max_ms: %.3f ms over a ten-minute run of %d scenes\n", maxMs, scenesRun);
     if (!stepSamples.empty()) bench::reportBudget("board_step_us", bench::median(stepSamples), "us", 100);
-    if (!chainSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(chainSamples) / 1000, "ms", 0.5);
-    if (maxMs > 0) bench::reportBudget("step_p999_ms", p999Ms, "ms", 2);
+    if (!chainSamples.empty()) bench::reportBudget("map_chain_cached_ms", bench::median(chainSamples) / 1000, "ms", 0.25);
+    if (maxMs > 0) bench::reportBudget("step_p999_ms", p999Ms, "ms", 1);
   });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PixmanRenderer.h"
 #include "engine/platform/SdlRenderer.h"
 #include "engine/platform/Texture.h"
 
@@ -17,7 +18,7 @@ Renderer* gCurrent = nullptr;
 Renderer* Renderer::current() { return gCurrent; }
 
 std::unique_ptr<Renderer> Renderer::createSoftware(int widthPx, int heightPx) {
-  return SdlRenderer::createSoftware(widthPx, heightPx);
+  return PixmanRenderer::createSoftware(widthPx, heightPx);
 }
 
 std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) { return SdlRenderer::createForWindow(sdlWindow); }

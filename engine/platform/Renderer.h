@@ -6,7 +6,8 @@
 // stretched. One renderer is current at a time (the last one created, or the one
 // made current); textures are created on it. A frame is clear(), render() for each
 // queue, then present(); readPixels() and saveImage() read what was drawn and
-// belong before present(). Single-threaded.
+// belong before present(). Called from one thread (a back end may paint on
+// helper threads of its own within render()).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,8 +28,8 @@ class Renderer {
  public:
   // The renderer textures are created on, or null.
   static Renderer* current();
-  // A software renderer over a widthPx x heightPx RGBA surface; needs no display
-  // (works with SDL_VIDEODRIVER=dummy). Null with one log line on failure.
+  // The software renderer (pixman, PixmanRenderer) over a widthPx x heightPx frame in
+  // memory; needs no display. Null with one log line on failure.
   static std::unique_ptr<Renderer> createSoftware(int widthPx, int heightPx);
   // A renderer for an SDL_Window: accelerated with vsync where the driver has it,
   // software otherwise. Null with one log line when neither works.

@@ -7,6 +7,7 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
 #include "engine/runtime/Director.h"
 #include "game/actors/BasAnimSprite.h"
 #include "game/actors/BurstAnims.h"
@@ -155,7 +156,12 @@ BasAnimSprite* BossNpcMoveRole::addShot(const char* anim, stage::Vec2 p, stage::
   layer->addChild(shot, kShotZ);
   shot->setPosition(p);
   stage::FiniteTimeAction* move = stage::MoveBy::create(1.0f, delta);
-  stage::FiniteTimeAction* action = delay > 0 ? stage::Sequence::create(stage::Delay::create(delay), move) : move;
+  stage::FiniteTimeAction* action = move;
+  // A shot fired later waits hidden at the mouth: the manager's checks pass it by until it shows.
+  if (delay > 0) {
+    shot->setVisible(false);
+    action = stage::Sequence::create(stage::Delay::create(delay), stage::Show::create(), move);
+  }
   if (lean) MapNpcMgr::getInstance()->addLeanBossFire(shot, action);
   else MapNpcMgr::getInstance()->addLineBossFire(shot, action);
   return shot;

@@ -488,7 +488,8 @@ void MapNpcMgr::checkWithMainRoleInDrop(const stage::Rect& heroRect) {
     resetComboNum();
     addKillRedNum();
     red->getHurt(1000);
-    boardLink->startStompJump();
+    // Unlike a green stomp this bounce is an air jump: it spends the one left, or does nothing.
+    boardLink->startSmartJump(true);
     return;
   }
   red->getHurt(1000);
@@ -524,7 +525,7 @@ void MapNpcMgr::checkWithMainRoleAllTime(const stage::Rect& heroRect) {
 
 bool MapNpcMgr::hitByBossFire(ActorSet<BasAnimSprite>& shots, const stage::Rect& heroRect) {
   for (BasAnimSprite* shot : shots) {
-    if (!shot->boundingBox().intersectsRect(heroRect)) continue;
+    if (!shot->isVisible() || !shot->boundingBox().intersectsRect(heroRect)) continue;
     shots.erase(shot);
     stage::Vec2 p = shot->getPosition();
     std::string name = shot->getAnimName();

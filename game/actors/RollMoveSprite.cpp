@@ -55,7 +55,8 @@ void RollMoveSprite::collWithRole(const stage::Rect& rect) {
   removeRollAnim();
   setPosition(p);
   bool saw = type == 1 || type == 2;
-  burstAnim = saw ? BurstAnims::createAnim("sawdestroy", "RollMoveSprite::collWithRole") : BurstAnims::createBlow(false);
+  // Centred on the rolling animation, not standing on it as the blow of an enemy does.
+  burstAnim = BurstAnims::createAnim(saw ? "sawdestroy" : "attackanim1blow", "RollMoveSprite::collWithRole");
   if (!burstAnim) return;
   if (saw) p.y += 10;
   if (type == 2) burstAnim->setScale(1.5f);

@@ -38,6 +38,8 @@ class RunBoardLink {
   virtual void startMidUnderAttack() = 0;
   // The bounce off a stomped enemy: a fresh jump that leaves the air jump unused.
   virtual void startStompJump() = 0;
+  // The hero's answer to a touch (startSmartJump): with twoJump, an air jump once until it lands.
+  virtual void startSmartJump(bool twoJump) = 0;
   // The coin flies to the hero and is removed there.
   virtual void attractGold(BasAnimSprite* coin) = 0;
 };

@@ -49,6 +49,8 @@ constexpr uint8_t kFadeStartOpacity = 64;
 constexpr float kTargetTolerance = 0.01f;
 constexpr float kOutOfBandSpeedStep = 10;
 constexpr float kBoostedRunSpeed = 650;
+// The furthest a knock-back moves the hero in a frame: 249 points in its 0.5 s.
+constexpr float kKnockStepPoints = 249.0f / 30;
 // The id of the touches tap() makes, apart from the host's finger (0).
 constexpr int kTapTouchId = 7;
 constexpr int kRoleSkillMp = 30;
@@ -563,31 +565,54 @@ void GameBoard::updateObserverPostion(float dt, stage::Vec2 rolePos) {
   if (!hero || hero->isInEatGoldStatus() || hero->isInBigGodStatus() || hero->isInBigWheelStatus()) return;
   float mx = mapNode->getPositionX();
   float r = screenRateOf(rolePos);
-  if (r >= kMinScreenRate && r <= kMaxScreenRate) scrollInBand(dt, mx, r);
-  else scrollOutOfBand(dt, r, mx);
+  if (r >= kMinScreenRate && r <= kMaxScreenRate) scrollInBand(dt, mx, r, rolePos);
+  else scrollOutOfBand(dt, r, mx, rolePos);
 }
 
-// The camera runs at the hero's run speed; the hero runs faster or slower until
-// it stands at the target fraction.
-void GameBoard::scrollInBand(float dt, float mx, float r) {
+// The camera runs at the hero's run speed (held back where a spinning hero
+// would leave a narrow screen); the hero runs faster or slower until it stands
+// at the target fraction.
+void GameBoard::scrollInBand(float dt, float mx, float r, stage::Vec2 rolePos) {
   scrollSpeed = hero->getRunSpeed();
-  mapNode->setPositionX(mx - dt * scrollSpeed.x);
+  stage::Vec2 pos(mx - dt * scrollSpeed.x, mapNode->getPositionY());
+  keepHeroInView(pos, rolePos.x);
+  mapNode->setPosition(pos);
   if (std::fabs(targetScreenRate - r) <= kTargetTolerance) hero->resetCurrSpeed();
   else if (r < targetScreenRate) hero->setCurrSpeedUp(0);
   else hero->setCurrSpeedDown(0);
 }
 
-// Outside the band the camera speeds up or slows down by 10 a frame, never
-// scrolling right of the strip's start nor past its right end. The right end
-// is kept off the screen's right edge in map units (window width / board scale).
-void GameBoard::scrollOutOfBand(float dt, float r, float mx) {
+// Outside the band the camera speeds up or slows down by 10 a frame, but never
+// so slowly that part of the hero leaves the screen (a knock-back throws it
+// faster than the camera turns), never scrolling right of the strip's start
+// nor past its right end. The right end is kept off the screen's right edge in
+// map units (window width / board scale).
+void GameBoard::scrollOutOfBand(float dt, float r, float mx, stage::Vec2 rolePos) {
   scrollSpeed.x += r < kMinScreenRate ? -kOutOfBandSpeedStep : kOutOfBandSpeedStep;
   stage::Vec2 pos(mx - dt * scrollSpeed.x, mapNode->getPositionY());
+  keepHeroInView(pos, rolePos.x);
   if (pos.y >= 0) pos.y = 0;
   if (pos.x >= 0) pos.x = 0;
   float viewWidth = boardSize.width / boardScale;
   if (std::fabs(stripSize.width + pos.x) < viewWidth) pos.x = viewWidth - stripSize.width;
   mapNode->setPosition(pos);
+}
+
+void GameBoard::keepHeroInView(stage::Vec2& pos, float roleX) {
+  float reach = heroReach() * boardScale;
+  float centre = (pos.x + roleX) * boardScale;
+  if (2 * reach >= boardSize.width) return;
+  if (centre - reach < 0) pos.x += (reach - centre) / boardScale;
+  else if (centre + reach > boardSize.width) pos.x -= (centre + reach - boardSize.width) / boardScale;
+}
+
+// Half the hero's width; while it spins from a hit, the circle it spins in,
+// widened by the most a knock-back carries it in a frame (the spin moves it
+// after the camera has run).
+float GameBoard::heroReach() {
+  stage::Size size = hero->getCollRect().size;
+  if (!hero->isKnockedBack()) return size.width / 2;
+  return std::hypot(size.width, size.height) / 2 + kKnockStepPoints;
 }
 
 float GameBoard::screenRateOf(stage::Vec2 rolePos) const {

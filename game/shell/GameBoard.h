@@ -240,8 +240,13 @@ class GameBoard : public BasUiNode {
   void endRun();
   float screenRateOf(stage::Vec2 rolePos) const;
   float clampTargetRate(float rate) const;
-  void scrollInBand(float dt, float mx, float r);
-  void scrollOutOfBand(float dt, float r, float mx);
+  void scrollInBand(float dt, float mx, float r, stage::Vec2 rolePos);
+  void scrollOutOfBand(float dt, float r, float mx, stage::Vec2 rolePos);
+  // Moves pos.x (the map node's x) just enough that the whole picture of the
+  // hero standing at map x roleX is on screen.
+  void keepHeroInView(stage::Vec2& pos, float roleX);
+  // How far the hero's picture reaches from its centre, in map units.
+  float heroReach();
 
   stage::Size boardSize;
   bool paused = false;

@@ -46,6 +46,10 @@ void GameBoardLink::startStompJump() {
   if (board->getHero()) board->getHero()->startStompJump();
 }
 
+void GameBoardLink::startSmartJump(bool twoJump) {
+  if (board->getHero()) board->getHero()->startSmartJump(twoJump);
+}
+
 void GameBoardLink::attractGold(BasAnimSprite* coin) {
   if (board->getHero()) board->getHero()->attractGold(coin);
 }

@@ -26,6 +26,7 @@ class GameBoardLink : public RunBoardLink {
   void startRightUnderAttack() override;
   void startMidUnderAttack() override;
   void startStompJump() override;
+  void startSmartJump(bool twoJump) override;
   void attractGold(BasAnimSprite* coin) override;
 
  private:

@@ -67,11 +67,14 @@ void GameTiledBg::update(float dt) {
   scroll(nearFront, nearBack, nearSpeed, dt);
 }
 
+// The back copy is placed from the front copy's x rather than moved on its own:
+// two copies moved apart drift by rounding until a pixel column between them is
+// left undrawn.
 void GameTiledBg::scroll(Plane& front, Plane& back, float speed, float dt) {
   if (!front || !back) return;
   float d = speed * static_cast<float>(speedMultiple) * dt;
   front->setPositionX(front->getPositionX() - d);
-  back->setPositionX(back->getPositionX() - d);
+  back->setPositionX(front->getPositionX() + mapWidth(front.get()));
   if (back->getPositionX() > 0) return;
   // Placed relative to the back copy's new x, so a long frame leaves no gap.
   front->setPosition(mapWidth(front.get()) + back->getPositionX(), front->getPositionY());

@@ -164,10 +164,9 @@ void RunSpriteRole::gameStarted() {
   moveCtrl.setRunning(true);
 }
 
-void RunSpriteRole::gameEnded() {
-  if (isInEatGoldStatus()) removeDashEffect(kEatGold);
-  if (isInBigWheelStatus()) removeDashEffect(kBigWheel);
-}
+// A dash cut short by the end of the run takes its effect along: one left in
+// the map node would be the one the next dash of its kind finds by its tag.
+void RunSpriteRole::gameEnded() { removeSkillSprite(); }
 
 void RunSpriteRole::gamePaused() {
   if (currAnim) currAnim->end();
@@ -282,6 +281,10 @@ stage::Rect RunSpriteRole::getCollRect() {
   collRect.origin = stage::Vec2(p.x - halfSize.width, p.y - halfSize.height);
   collRect.size = animSize;
   return collRect;
+}
+
+stage::Rect RunSpriteRole::getWorldBox() const {
+  return currAnim ? currAnim->worldBoundingBox() : proxy->worldBoundingBox();
 }
 
 bool RunSpriteRole::isInRollStatus() {

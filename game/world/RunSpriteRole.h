@@ -60,6 +60,7 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   // ---- 2. Game notifications
   // Runs on the ground under the hero, or in place when there is none.
   void gameStarted() override;
+  // Ends a skill in progress with its dash effect.
   void gameEnded() override;
   void gamePaused() override;
   void gameResumed() override;
@@ -103,6 +104,8 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   // The current animation's rectangle around the hero's position; the giant's
   // or the wheel's during those dashes.
   stage::Rect getCollRect() override;
+  // The box the hero's picture covers in world space, its spin included.
+  stage::Rect getWorldBox() const;
   bool isInRollStatus() override;
   bool isInDropStatus() override;
   bool isInRunStatus() override;
@@ -113,6 +116,10 @@ class RunSpriteRole : public BasSpriteRole, public BasRoleAttr {
   bool isInBigGodStatus() const { return isInDash(2); }
   bool isInBigWheelStatus() const { return isInDash(16); }
   bool isCollWithMapElem() const { return collWithMapElem; }
+  // Spinning from a hit (status 36 or 37).
+  bool isKnockedBack() const {
+    return roleStatus == GameCoreStatus::RoleUnderAttackLeft || roleStatus == GameCoreStatus::RoleUnderAttack;
+  }
   int getSkillType() const { return skillType; }
 
   // ---- 5. Hurt

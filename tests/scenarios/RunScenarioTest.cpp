@@ -163,7 +163,7 @@ int countOf(const std::string& text, const std::string& what) {
 TEST(RunScenario, TheBotPlaysASeededRunThroughScenesEnemiesDashesAndABoss) {
   TempDir dir;
   std::string audio = dir.file("audio.txt");
-  RunResult run = runQuenz({"--headless", "--data", dir.file("data"), "--run", "1", "--autoplay", "--seed", "6",
+  RunResult run = runQuenz({"--headless", "--data", dir.file("data"), "--run", "1", "--autoplay", "--seed", "8",
                             "--frames", "20000", "--record-audio", audio},
                            dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;

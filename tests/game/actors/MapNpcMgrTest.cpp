@@ -57,6 +57,7 @@ class FakeLink : public RunBoardLink {
   void startRightUnderAttack() override { knocks.push_back("right"); }
   void startMidUnderAttack() override { knocks.push_back("mid"); }
   void startStompJump() override { ++stompJumps; }
+  void startSmartJump(bool twoJump) override { smartJumps += twoJump ? 1 : 100; }
   void attractGold(BasAnimSprite* coin) override { coin->removeFromParent(true); }
 
   stage::Node* mapNode = nullptr;
@@ -68,6 +69,8 @@ class FakeLink : public RunBoardLink {
   std::vector<std::string> knocks;
   int lifeAdded = 0;
   int stompJumps = 0;
+  // One for each startSmartJump(true), a hundred for each startSmartJump(false).
+  int smartJumps = 0;
 };
 
 // The generated assets, a running scene with the actors' batch under the map
@@ -282,7 +285,7 @@ TEST_F(MapNpcMgrTest, IronSkinMakesRedEnemiesHarmlessInRunAndStompable) {
   mgr_->checkWithMainRoleInDrop(second->getCollRect());
   EXPECT_FALSE(second->isValid());
   EXPECT_TRUE(link_.hurts.empty());
-  EXPECT_EQ(link_.stompJumps, 1);
+  EXPECT_EQ(link_.smartJumps, 1);
   EXPECT_EQ(mgr_->getRoundGold(), 10);
   EXPECT_EQ(mgr_->getGameGoal().killRedNum, 1);
 }
@@ -388,6 +391,35 @@ TEST_F(MapNpcMgrHazardTest, RollSpritesRollLeftAndHighOnesFlyAboveTheLowOnes) {
   EXPECT_LT(lift, 300);
   frames(60);
   EXPECT_NEAR(saw->getRollPos().x, 800, 1);
+}
+
+// Each burst is centred where its saw (10 higher) or fireball rolled; the full saw's is half as big again.
+TEST_F(MapNpcMgrHazardTest, RollSpritesBurstWhereTheyRolled) {
+  struct Case {
+    int type;
+    const char* burst;
+    float lift, scale;
+  } cases[] = {{1, "sawdestroy", 10, 1}, {2, "sawdestroy", 10, 1.5f}, {3, "attackanim1blow", 0, 1},
+               {4, "attackanim1blow", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    RollMoveSprite* roll = addRoll(c.type);
+    ASSERT_NE(roll, nullptr);
+    stage::Vec2 at = roll->getRollPos();
+    roll->setMapBatch(batch_);
+    roll->collWithRole(roll->getCollRect());
+    BasAnimSprite* burst = nullptr;
+    for (stage::Node* child : batch_->getChildren()) {
+      auto* anim = dynamic_cast<BasAnimSprite*>(child);
+      if (anim && anim->getAnimName() == c.burst && anim->getPosition() == at + stage::Vec2(0, c.lift)) burst = anim;
+    }
+    ASSERT_NE(burst, nullptr);
+    stage::Rect box = burst->boundingBox();
+    EXPECT_NEAR(box.midX(), at.x, 1e-3);
+    EXPECT_NEAR(box.midY(), at.y + c.lift, 1e-3);
+    EXPECT_FLOAT_EQ(box.size.height, burst->getContentSize().height * c.scale);
+    mgr_->clearAll();
+  }
 }
 
 TEST_F(MapNpcMgrHazardTest, AProtectedHeroKnocksAwayEveryRollSpriteUnharmed) {
@@ -550,6 +582,34 @@ TEST_F(BossTest, ABossWaitsForTheScreenEdgeThenAttacksFiveTimesAndLeaves) {
     mgr_->update(1.0f / 60);
     EXPECT_LT(boss->getPos().x, x) << "it leaves to the left";
   }
+}
+
+// Boss 4 fires its later shots from the mouth 0.1 s apart: until then they
+// neither show nor hit a hero standing at the mouth.
+TEST_F(BossTest, DelayedShotsAppearAndHitOnlyWhenTheyStart) {
+  srand48(4);
+  BossNpcMoveRole* boss = addBoss(4);
+  ASSERT_NE(boss, nullptr);
+  reachBoss(boss);
+  for (int n = 0; mgr_->getLineBossFires().size() < 2 && n < 60 * 30; ++n) {
+    mgr_->update(1.0f / 60);
+    stage::Director::shared().stepLogic();
+  }
+  ASSERT_GE(mgr_->getLineBossFires().size(), 2u);
+  boss->setIsValid(false);  // only the shots meet the hero
+  std::vector<BasAnimSprite*> waiting;
+  for (BasAnimSprite* shot : mgr_->getLineBossFires()) {
+    if (!shot->isVisible()) waiting.push_back(shot);
+  }
+  ASSERT_EQ(waiting.size(), mgr_->getLineBossFires().size() - 1) << "only the first shot flies at once";
+  stage::Rect mouth = waiting.front()->boundingBox();
+  mgr_->checkWithMainRoleAllTime(mouth);
+  mgr_->checkWithMainRoleAllTime(mouth);
+  EXPECT_EQ(link_.hurts.size(), 1u) << "the first shot hits; the waiting ones pass";
+  for (int i = 0; i < 13; ++i) stage::Director::shared().stepLogic();  // past the last delay, 0.2 s
+  for (BasAnimSprite* shot : waiting) EXPECT_TRUE(shot->isVisible());
+  mgr_->checkWithMainRoleAllTime(waiting.front()->boundingBox());
+  EXPECT_EQ(link_.hurts.size(), 2u) << "a started shot hits";
 }
 
 TEST_F(BossTest, BossShotsSpareAnIronSkinnedHeroButItsBodyHurts) {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/runtime/TouchDispatcher.h"
+#include "game/actors/AttackNpcMoveRole.h"
 #include "game/actors/BasAnimSprite.h"
 #include "game/actors/MapNpcMgr.h"
+#include "game/actors/NormalNpcMoveRole.h"
 #include "game/actors/RollMoveSprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/screens/PropsWidget.h"
@@ -53,6 +55,9 @@ class RecordingBoard : public GameBoard {
 };
 
 using GameBoardTest = BoardFixture;
+
+// A picked-up skill starts when its 1.7 s preview has shown.
+constexpr int kPreviewFrames = 103;
 
 void touch(float x) {
   stage::TouchDispatcher::shared().touchBegan(0, {x, 360});
@@ -330,6 +335,39 @@ TEST_F(GameBoardTest, CameraNeverScrollsPastEitherEndOfTheStrip) {
   EXPECT_LT(board->getScrollSpeed().x, 0);
 }
 
+// A hit throws the hero back faster than the camera turns; at 4:3 a left
+// knock-back used to carry it off the left edge for up to half a second.
+TEST_F(GameBoardTest, TheWholeHeroStaysOnScreenThroughAKnockBack) {
+  struct Case {
+    const char* side;
+    void (RunSpriteRole::*start)();
+    float targetShift;  // where the NPC manager points the camera's target, from the hero
+  } cases[] = {{"left", &RunSpriteRole::startLeftUnderAttack, -250},
+               {"right", &RunSpriteRole::startRightUnderAttack, 0},
+               {"middle", &RunSpriteRole::startMidUnderAttack, 0}};
+  for (stage::Size window : {stage::Size(960, 720), stage::Size(720, 1280)}) {
+    stage::Director::shared().setWinSize(window);
+    for (const Case& c : cases) {
+      for (long seed : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height << ", " << c.side << ", seed " << seed);
+        GameBoard* board = startRun();
+        RunSpriteRole* hero = board->getHero();
+        steps(120);
+        srand48(seed);
+        (hero->*c.start)();
+        board->setRoleMapRate(hero->getRolePos() + stage::Vec2(c.targetShift, 0));
+        for (int frame = 0; frame < 90; ++frame) {
+          steps(1);
+          stage::Rect box = hero->getWorldBox();
+          ASSERT_GE(box.minX(), -0.5f) << frame;
+          ASSERT_LE(box.maxX(), window.width + 0.5f) << frame;
+        }
+        board->quitGame();
+      }
+    }
+  }
+}
+
 TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAfterItsPreviewAndOtherTypesOnlyResume) {
   struct Case {
     int type;
@@ -361,6 +399,109 @@ TEST_F(GameBoardTest, APickedUpSkillStartsItsDashAfterItsPreviewAndOtherTypesOnl
     EXPECT_FALSE(board->isPaused()) << c.type;
     EXPECT_TRUE(c.started(board->getHero())) << c.type;
     board->quitGame();
+  }
+}
+
+// A green stomp bounces with a fresh jump that leaves the air jump unused; an
+// iron-skinned stomp on a red enemy bounces as an air jump: it spends the one
+// left, and with none left the hero falls on.
+TEST_F(GameBoardTest, StompBouncesDependOnTheEnemyAndTheAirJumpLeft) {
+  struct Case {
+    bool green, airJumpUsed, bounces, airJumpAfter;
+  } cases[] = {{true, true, true, true}, {false, true, false, false}, {false, false, true, false}};
+  auto jumpSounds = [this] {
+    size_t n = 0;
+    for (const auto& call : audio_->callsOf("playEffect")) n += call.path.find("effect17") != std::string::npos;
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "green " << c.green << ", air jump used " << c.airJumpUsed);
+    GameBoard* board = startRun();
+    RunSpriteRole* hero = board->getHero();
+    MapNpcMgr* npcs = MapNpcMgr::getInstance();
+    npcs->clearAll();
+    if (c.green) npcs->addNormalNpcToMap(board->getCurrMap(), 1, 1);
+    else npcs->addAttackNpcToMap(board->getCurrMap(), 1, 1);
+    board->setUseSuchGameStatus(256);  // iron skin
+    steps(1);
+    hero->startSmartJump(false);
+    if (c.airJumpUsed) {
+      steps(1);
+      hero->startSmartJump(true);
+    }
+    steps(1);
+    BasNpcMoveRole* enemy = c.green ? static_cast<BasNpcMoveRole*>(*npcs->getNormalNpcs().begin())
+                                    : static_cast<BasNpcMoveRole*>(*npcs->getAttackNpcs().begin());
+    hero->setRolePos(enemy->getPos());
+    size_t before = jumpSounds();
+    npcs->checkWithMainRoleInDrop(hero->getCollRect());
+    EXPECT_FALSE(enemy->isValid());
+    EXPECT_EQ(jumpSounds(), before + (c.bounces ? 1 : 0));
+    steps(1);
+    hero->startSmartJump(true);
+    EXPECT_EQ(jumpSounds(), before + (c.bounces ? 1 : 0) + (c.airJumpAfter ? 1 : 0));
+    board->quitGame();
+  }
+}
+
+// The ice-bound hero flies 300 above the ground and each touch smashes it 200
+// down: with the generated art the smash reaches a walker on the ground and a
+// flyer at its lowest and at its highest.
+TEST_F(GameBoardTest, TheIceBoundSmashReachesWalkersAndFlyers) {
+  struct Case {
+    bool green;
+    int name;     // 1 walker, 2 flyer
+    float lift;   // a flyer's height over its lowest place
+  } cases[] = {{true, 1, 0}, {true, 2, 0}, {true, 2, 99}, {false, 1, 0}, {false, 2, 0}, {false, 2, 199}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.green ? "green" : "red") << " " << c.name << ", lift " << c.lift);
+    GameBoard* board = startRun();
+    RunSpriteRole* hero = board->getHero();
+    MapNpcMgr* npcs = MapNpcMgr::getInstance();
+    steps(5);
+    board->onSkillMapCB(128);
+    steps(kPreviewFrames);
+    npcs->clearAll();
+    if (c.green) npcs->addNormalNpcToMap(board->getCurrMap(), 1, c.name);
+    else npcs->addAttackNpcToMap(board->getCurrMap(), 1, c.name);
+    BasNpcMoveRole* enemy = c.green ? static_cast<BasNpcMoveRole*>(*npcs->getNormalNpcs().begin())
+                                    : static_cast<BasNpcMoveRole*>(*npcs->getAttackNpcs().begin());
+    float groundTop = board->getCurrMap()->getFirstGround().maxY();
+    float half = enemy->getCollRect().size.height;  // the collision rectangle is half the picture
+    float lowest = groundTop + half + (c.name == 2 ? 10 : 0);
+    // A little behind the hero, which stands still while it smashes: the enemy walks into it.
+    enemy->setPos({hero->getRolePos().x - 15, lowest + c.lift});
+    ASSERT_FALSE(enemy->getCollRect().intersectsRect(hero->getCollRect())) << "out of reach before the smash";
+    touch(kWidth / 2);
+    steps(14);
+    EXPECT_FALSE(enemy->isValid());
+    board->quitGame();
+  }
+}
+
+// A run quit during a dash leaves no effect behind, so the next dash of that kind
+// has its own effect following the hero.
+TEST_F(GameBoardTest, QuittingDuringADashTakesItsEffectAway) {
+  GameBoard* board = startRun();
+  for (int type : {2, 16, 64}) {
+    steps(5);
+    board->onSkillMapCB(type);
+    steps(kPreviewFrames + 5);
+    board->quitGame();
+    EXPECT_EQ(board->getMapNode()->getChildByTag(type), nullptr) << type;
+    board->setGameInfo(1);
+    board->startGame();
+    board->onSkillMapCB(type);
+    steps(kPreviewFrames + 5);
+    int effects = 0;
+    for (stage::Node* child : board->getMapNode()->getChildren()) effects += child->getTag() == type;
+    EXPECT_EQ(effects, 1) << type;
+    stage::Node* effect = board->getMapNode()->getChildByTag(type);
+    ASSERT_NE(effect, nullptr) << type;
+    EXPECT_EQ(effect->getPosition(), board->getHero()->getRolePos()) << type;
+    board->quitGame();
+    board->setGameInfo(1);
+    board->startGame();
   }
 }
 

@@ -80,6 +80,18 @@ TEST_F(GameTiledBgTest, ALongFrameSwapsTheCopiesWithoutAGap) {
   EXPECT_EQ(bg.getFarFront(), back);
 }
 
+// Copies moved apart on their own drift by rounding until a pixel column of
+// sky shows between them; over a long fast scroll they meet exactly every frame.
+TEST_F(GameTiledBgTest, CopiesMeetExactlyThroughALongFastScroll) {
+  GameTiledBg bg(1, scene_);
+  bg.setSpeedMultiple(40);
+  for (int frame = 0; frame < 1200; ++frame) {
+    bg.update(1.0f / 60);
+    ASSERT_EQ(bg.getFarBack()->getPositionX(), bg.getFarFront()->getPositionX() + kPlaneWidth) << frame;
+    ASSERT_EQ(bg.getNearBack()->getPositionX(), bg.getNearFront()->getPositionX() + kPlaneWidth) << frame;
+  }
+}
+
 TEST_F(GameTiledBgTest, DestroyingTheBackgroundTakesItsPlanesAway) {
   size_t before = scene_->getChildrenCount();
   {

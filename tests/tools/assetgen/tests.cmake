@@ -24,3 +24,6 @@ endif()
 # The art part's whole output: frames in sheets, roll length, boss mouths, the engine's frame cache, determinism.
 quenz_add_test(ArtTreeTest ${CMAKE_CURRENT_LIST_DIR}/ArtTreeTest.cpp
   ${PROJECT_SOURCE_DIR}/tools/assetgen/AssetContext.cpp LIBS quenz-assetgen-art)
+# The item pictures of the generated tree.
+quenz_add_test(ItemArtTest ${CMAKE_CURRENT_LIST_DIR}/ItemArtTest.cpp
+  ${PROJECT_SOURCE_DIR}/tools/assetgen/AssetContext.cpp LIBS quenz-assetgen-art)

@@ -38,6 +38,9 @@ HeroRig::HeroRig(int role) : role_(role) {
     case 5:
       look_ = {palette::kGold, rgb(0xffffff), rgb(0xffe9a8), rgb(0xfff3b0), palette::kGoldDark, rgb(0xffffff), 6, 1.0, 20};
       break;
+    case 6:
+      look_ = {rgb(0xe9edf3), palette::kGold, rgb(0x5a6478), rgb(0xf6f8fb), rgb(0xb8c0cc), rgb(0x3a3f52), 6, 1.0, 20};
+      break;
     default:
       look_ = {palette::kRole1, rgb(0xffe14a), rgb(0xffd6a8), rgb(0xd8401f), rgb(0x3a4a9a), rgb(0xf4f4f4), 6, 1.0, 19};
       break;
@@ -100,7 +103,8 @@ void HeroRig::drawArm(cairo_t* cr, double shoulder, double elbow, bool front) co
   Point top{front ? 2.0 : -2.0, -kTorso + 4};
   Point elbowPoint = along(top, shoulder, kUpperArm);
   Point hand = along(elbowPoint, shoulder + elbow, kForearm);
-  Rgb forearm = role_ == 4 || role_ == 3 ? sleeve : (front ? look_.skin : darker(look_.skin, 0.2));
+  bool sleeved = role_ == 3 || role_ == 4 || role_ == 6;
+  Rgb forearm = sleeved ? sleeve : (front ? look_.skin : darker(look_.skin, 0.2));
   limb(cr, top.x, top.y, elbowPoint.x, elbowPoint.y, elbowPoint.x, elbowPoint.y, sleeve, look_.limb);
   limb(cr, elbowPoint.x, elbowPoint.y, hand.x, hand.y, hand.x, hand.y, forearm, look_.limb * 0.9);
   double glove = role_ == 4 ? 5.2 : 3.4;
@@ -291,7 +295,28 @@ void HeroRig::drawHair(cairo_t* cr, double r, const HeroPose& pose) const {
   }
 }
 
+// The pilot's helmet: a white shell with a gold stripe and a dark visor
+// over the whole face, a highlight across the glass.
+void HeroRig::drawHelmet(cairo_t* cr, double r) const {
+  cairo_arc(cr, 0, 0, r * 1.12, 0, 2 * M_PI);
+  shadeRadial(cr, look_.hair);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, r * 1.12, 1.12 * M_PI, 1.5 * M_PI);
+  cairo_arc_negative(cr, 0, 0, r * 0.86, 1.5 * M_PI, 1.12 * M_PI);
+  cairo_close_path(cr);
+  shadeFlat(cr, look_.trim, 0);
+  ellipse(cr, r * 0.42, r * 0.08, r * 0.62, r * 0.5);
+  shade(cr, rgb(0x1e2a48), 1.4);
+  ellipse(cr, r * 0.55, -r * 0.12, r * 0.3, r * 0.12);
+  setColour(cr, {1, 1, 1}, 0.6);
+  cairo_fill(cr);
+}
+
 void HeroRig::drawHeadAt(cairo_t* cr, const HeroPose& pose) const {
+  if (role_ == 6) {
+    drawHelmet(cr, kHeadRadius);
+    return;
+  }
   double r = role_ == 4 ? kHeadRadius * 1.05 : kHeadRadius;
   if (role_ != 2) {
     cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);

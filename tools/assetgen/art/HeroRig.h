@@ -3,8 +3,9 @@
 // arms, drawn for a pose, so an animation is real motion rather than a moved
 // picture. Each role has its own silhouette and colours (1 spiky hair and
 // scarf, 2 hooded with long headband tails, 3 robe and pointed hat, 4 stocky
-// with a round helmet and big gloves); role 5 is the golden god form. The hero
-// faces right.
+// with a round helmet and big gloves); role 5 is the golden god form and role 6
+// the rocket pilot, who belongs to no role (white flight suit, a full helmet
+// with a dark visor, so no face shows). The hero faces right.
 #include <cairo.h>
 
 #include "tools/assetgen/Palette.h"
@@ -52,6 +53,7 @@ class HeroRig {
   void drawTorso(cairo_t* cr, const HeroPose& pose) const;
   void drawHeadAt(cairo_t* cr, const HeroPose& pose) const;
   void drawHair(cairo_t* cr, double r, const HeroPose& pose) const;
+  void drawHelmet(cairo_t* cr, double r) const;
   void drawFace(cairo_t* cr, double r, Face face) const;
   void drawTails(cairo_t* cr, const HeroPose& pose) const;
   void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb colour,

@@ -89,16 +89,22 @@ void fireball(cairo_t* cr, double t, double w, double h) {
   shadeRadial(cr, palette::kFireCore, 1);
 }
 
-void iceRock(cairo_t* cr, double t, double size) {
-  double c = size / 2, s = size / 64;
-  warningRim(cr, c, c, c * 0.85, 8, t);
-  polygon(cr, {{c - 26 * s, c + 18 * s}, {c - 30 * s, c - 6 * s}, {c - 12 * s, c - 28 * s}, {c + 4 * s, c - 20 * s},
-               {c + 20 * s, c - 30 * s}, {c + 30 * s, c - 2 * s}, {c + 22 * s, c + 24 * s}, {c - 6 * s, c + 28 * s}});
+// A long ice spike pointing down from a toothed warning crown: what falls as
+// an ice hazard and what the ice-bound hero smashes down as, tall enough that
+// the bottom of the smash reaches the walkers on the ground.
+void iceSpike(cairo_t* cr, double t, double w, double h) {
+  double c = w / 2;
+  warningRim(cr, c, 30, 28, 10, t);
+  polygon(cr, {{c - 26, 24}, {c - 12, 8}, {c + 12, 8}, {c + 26, 24}, {c + 6, h - 4}, {c - 6, h - 4}});
   shade(cr, palette::kIce, 1.6);
-  polygon(cr, {{c - 20 * s, c - 4 * s}, {c - 10 * s, c - 20 * s}, {c - 4 * s, c - 8 * s}});
-  setColour(cr, {1, 1, 1}, 0.75);
+  // The lit facet on the left, the shaded one on the right.
+  polygon(cr, {{c - 20, 24}, {c - 8, 12}, {c - 2, 26}, {c - 4, h - 16}});
+  setColour(cr, {1, 1, 1}, 0.55);
   cairo_fill(cr);
-  star(cr, c + 12 * s, c - 12 * s, 6 * s * (0.5 + 0.5 * std::sin(t * kTwoPi)), 1.5 * s, 4);
+  polygon(cr, {{c + 4, 26}, {c + 20, 24}, {c + 4, h - 16}});
+  setColour(cr, darker(palette::kIce, 0.25), 0.6);
+  cairo_fill(cr);
+  star(cr, c - 6, 40 + (h - 80) * t, 7 * (0.5 + 0.5 * std::sin(t * kTwoPi)), 1.6, 4);
   setColour(cr, {1, 1, 1});
   cairo_fill(cr);
 }
@@ -139,7 +145,7 @@ void addHazards(ArtBook& book) {
     }
   }));
   book.animation(kGameSheet, {"quenz/role/", "iceboundbody", 0.08, -1},
-                 book.frames(4, 64, 64, [](cairo_t* cr, double t) { iceRock(cr, t, 64); }));
+                 book.frames(4, 64, 152, [](cairo_t* cr, double t) { iceSpike(cr, t, 64, 152); }));
 }
 
 // ============================================================================ Pickups
@@ -233,8 +239,9 @@ void goldRocket(cairo_t* cr, double x, double y, double size) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, size, size);
-  // Body pointing right, fins behind, the hero crouched on top, leaning into the wind.
-  HeroRig hero(1);
+  // Body pointing right, fins behind, the pilot (of no role, so that every role
+  // may ride it) crouched on top, leaning into the wind.
+  HeroRig pilot(6);
   HeroPose ride;
   ride.lean = 24;
   ride.rise = -8;
@@ -245,10 +252,9 @@ void goldRocket(cairo_t* cr, double x, double y, double size) {
   ride.shoulderFront = 95;
   ride.elbowFront = 10;
   ride.shoulderBack = 60;
-  ride.face = Face::Shout;
   cairo_save(cr);
   cairo_scale(cr, 0.75, 0.75);
-  hero.draw(cr, 0, -8, ride);
+  pilot.draw(cr, 0, -8, ride);
   cairo_restore(cr);
   polygon(cr, {{-30, -6}, {-40, -20}, {-20, -8}});
   shade(cr, palette::kDanger, 1.2);

@@ -1,0 +1,250 @@
+#include "engine/platform/PixmanRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Texture.h"
+
+namespace stage {
+namespace {
+
+// Bands per thread: a few more than threads, so that a band crowded with
+// sprites does not leave the other threads waiting.
+constexpr int kBandsPerThread = 2;
+
+// Numbers the pictures, so that a copy at another scale is never taken for one of
+// a later picture at the same address.
+std::atomic<uint64_t> gPictures{0};
+
+uint32_t premultiplied(Color c) {
+  auto pre = [&](uint8_t v) { return static_cast<uint32_t>((v * c.a + 127) / 255); };
+  return static_cast<uint32_t>(c.a) << 24 | pre(c.r) << 16 | pre(c.g) << 8 | pre(c.b);
+}
+
+Color straight(uint32_t p, bool opaque) {
+  uint32_t a = p >> 24;
+  auto channel = [&](int shift) {
+    uint32_t v = p >> shift & 0xff;
+    if (opaque) return static_cast<uint8_t>(v);
+    return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, (v * 255 + a / 2) / a));
+  };
+  return {channel(16), channel(8), channel(0), opaque ? uint8_t{255} : static_cast<uint8_t>(a)};
+}
+
+// The picture's pixels as RGBA; the screen reads back opaque (it lies over black).
+Image toImage(const SoftDrawPlan::Picture& picture, bool opaque) {
+  Image image(picture.width, picture.height);
+  uint8_t* out = image.data();
+  for (uint32_t p : picture.pixels) {
+    Color c = straight(p, opaque);
+    *out++ = c.r, *out++ = c.g, *out++ = c.b, *out++ = c.a;
+  }
+  return image;
+}
+
+// Rows [top, bottom) of picture: inside the box, inside; elsewhere, outside.
+// Rows [top, bottom) of picture: inside the box, inside (unless coverInside is
+// false: what comes next covers it); elsewhere, outside.
+void fillRows(SoftDrawPlan::Picture& picture, int top, int bottom, const SoftDrawPlan::Box& box, uint32_t inside,
+              uint32_t outside, bool coverInside) {
+  int x0 = std::clamp(box.x0, 0, picture.width), x1 = std::clamp(box.x1, x0, picture.width);
+  for (int y = top; y < bottom; ++y) {
+    uint32_t* row = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
+    if (y < box.y0 || y >= box.y1) {
+      std::fill(row, row + picture.width, outside);
+      continue;
+    }
+    std::fill(row, row + x0, outside);
+    if (coverInside) std::fill(row + x0, row + x1, inside);
+    std::fill(row + x1, row + picture.width, outside);
+  }
+}
+
+// True when op hides everything under box: an opaque picture drawn over all of it.
+bool hidesAll(const SoftDrawPlan::Op& op, const SoftDrawPlan::Box& box) {
+  return op.picture && op.picture->opaque && op.rectangle && op.color.a == 255 && op.blend == BlendMode::Alpha &&
+         op.box.x0 <= box.x0 && op.box.y0 <= box.y0 && op.box.x1 >= box.x1 && op.box.y1 >= box.y1;
+}
+
+SoftDrawPlan::Box toBox(const Rect& r) {
+  return {static_cast<int>(std::lround(r.minX())), static_cast<int>(std::lround(r.minY())),
+          static_cast<int>(std::lround(r.maxX())), static_cast<int>(std::lround(r.maxY()))};
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> PixmanRenderer::createSoftware(int widthPx, int heightPx) {
+  if (widthPx <= 0 || heightPx <= 0) {
+    Log::format("PixmanRenderer::createSoftware,error,bad size %dx%d", widthPx, heightPx);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new PixmanRenderer(widthPx, heightPx, nullptr));
+}
+
+std::unique_ptr<Renderer> PixmanRenderer::createForWindow(SDL_Window* window) {
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface) {
+    Log::format("PixmanRenderer::createForWindow,error,%s", window ? SDL_GetError() : "no window");
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new PixmanRenderer(surface->w, surface->h, window));
+}
+
+PixmanRenderer::PixmanRenderer(int widthPx, int heightPx, SDL_Window* window)
+    : window_(window), pool_(WorkerPool::helpersForThisMachine()) {
+  frame_.width = widthPx;
+  frame_.height = heightPx;
+  frame_.pixels.assign(static_cast<size_t>(widthPx) * heightPx, 0xff000000u);
+  painters_.resize(static_cast<size_t>(pool_.threads() == 1 ? 1 : pool_.threads() * kBandsPerThread));
+}
+
+PixmanRenderer::~PixmanRenderer() {
+  endTarget();
+  detachTextures();
+}
+
+Size PixmanRenderer::getOutputSize() const {
+  return {static_cast<float>(frame_.width), static_cast<float>(frame_.height)};
+}
+
+void PixmanRenderer::followWindow() {
+  SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!surface || (surface->w == frame_.width && surface->h == frame_.height)) return;
+  frame_.width = surface->w;
+  frame_.height = surface->h;
+  frame_.pixels.assign(static_cast<size_t>(frame_.width) * frame_.height, 0xff000000u);
+}
+
+PixmanRenderer::Picture& PixmanRenderer::canvas() {
+  return target_ ? *static_cast<Picture*>(target_->nativeHandle()) : frame_;
+}
+
+SoftDrawPlan::Mapping PixmanRenderer::activeMapping() const {
+  SoftDrawPlan::Mapping m;
+  if (target_) {
+    m.scale = target_->getPixelsPerPoint();
+    m.designHeight = target_->getContentSize().height;
+    m.viewport = {0, 0, target_->getPixelsWide(), target_->getPixelsHigh()};
+    return m;
+  }
+  Mapping out = mappingFor(getOutputSize());
+  m.scale = out.scale;
+  m.offsetX = out.offsetX;
+  m.offsetY = out.offsetY;
+  m.designHeight = out.designHeight;
+  m.viewport = toBox(out.viewport);
+  return m;
+}
+
+// The fill is put off until the next render(), which does it band by band with
+// the drawing (or leaves out what the first picture hides), or until the pixels are read.
+void PixmanRenderer::clear(Color color) {
+  if (!target_) followWindow();
+  clearPending_ = true;
+  clearColor_ = premultiplied(color);
+}
+
+void PixmanRenderer::fillPending(Picture& picture, int top, int bottom, bool coverViewport) {
+  if (!clearPending_) return;
+  SoftDrawPlan::Box viewport = activeMapping().viewport;
+  fillRows(picture, top, bottom, viewport, clearColor_, target_ ? clearColor_ : 0xff000000u,
+           coverViewport);
+}
+
+void PixmanRenderer::finishClear() {
+  if (!clearPending_) return;
+  Picture& picture = canvas();
+  inBands(picture, [&](int, int top, int bottom) { fillPending(picture, top, bottom, true); });
+  clearPending_ = false;
+}
+
+void PixmanRenderer::inBands(const Picture& picture, const std::function<void(int, int, int)>& paint) {
+  int bands = std::min(static_cast<int>(painters_.size()), picture.height);
+  pool_.run(bands, [&](int band) { paint(band, picture.height * band / bands, picture.height * (band + 1) / bands); });
+}
+
+void PixmanRenderer::render(const RenderQueue& queue) {
+  Picture& picture = canvas();
+  SoftDrawPlan::Mapping mapping = activeMapping();
+  plan_.build(queue, mapping, this, &scaled_);
+  scaled_.make(pool_);
+  lastDrawCalls_ = plan_.batchesDrawn();
+  if (plan_.ops().empty()) return finishClear();
+  bool coverViewport = !hidesAll(plan_.ops().front(), mapping.viewport);
+  SoftBandPainter::Frame frame{picture.pixels.data(), picture.width, picture.height};
+  inBands(picture, [&](int band, int top, int bottom) {
+    fillPending(picture, top, bottom, coverViewport);
+    painters_[static_cast<size_t>(band)].paint(plan_, queue, frame, top, bottom);
+  });
+  clearPending_ = false;
+}
+
+void PixmanRenderer::present() {
+  finishClear();
+  SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!surface) return;
+  int width = std::min(surface->w, frame_.width), height = std::min(surface->h, frame_.height);
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, frame_.pixels.data(), frame_.width * 4,
+                    surface->format->format, surface->pixels, surface->pitch);
+  SDL_UpdateWindowSurface(window_);
+}
+
+Image PixmanRenderer::readPixels() {
+  finishClear();
+  return toImage(canvas(), target_ == nullptr);
+}
+
+bool PixmanRenderer::beginTarget(Texture* target) {
+  if (!target || !target->isTarget() || target->renderer() != this || !target->nativeHandle()) {
+    Log::line("PixmanRenderer::beginTarget,error,not a render target of this renderer");
+    return false;
+  }
+  if (target_) {
+    Log::line("PixmanRenderer::beginTarget,error,a target is already bound");
+    return false;
+  }
+  finishClear();
+  target->retain();
+  target_ = target;
+  return true;
+}
+
+void PixmanRenderer::endTarget() {
+  if (!target_) return;
+  finishClear();
+  Texture* target = target_;
+  target_ = nullptr;
+  target->release();
+}
+
+void* PixmanRenderer::createNativeTexture(const uint8_t* rgba, int widthPx, int heightPx, int pitch) {
+  auto* picture = new Picture{widthPx, heightPx, {}, ++gPictures, false, true};
+  picture->pixels.resize(static_cast<size_t>(widthPx) * heightPx);
+  uint32_t* out = picture->pixels.data();
+  for (int y = 0; y < heightPx; ++y) {
+    const uint8_t* p = rgba + static_cast<size_t>(y) * pitch;
+    for (int x = 0; x < widthPx; ++x, p += 4) {
+      *out++ = premultiplied({p[0], p[1], p[2], p[3]});
+      picture->opaque = picture->opaque && p[3] == 255;
+    }
+  }
+  return picture;
+}
+
+void* PixmanRenderer::createNativeTarget(int widthPx, int heightPx) {
+  return new Picture{widthPx, heightPx, std::vector<uint32_t>(static_cast<size_t>(widthPx) * heightPx, 0),
+                     ++gPictures, true, false};
+}
+
+void PixmanRenderer::destroyNativeTexture(void* native) { delete static_cast<Picture*>(native); }
+
+Image PixmanRenderer::readTargetPixels(const Texture* target) {
+  if (target == target_) finishClear();
+  return toImage(*static_cast<const Picture*>(target->nativeHandle()), false);
+}
+
+}  // namespace stage

@@ -1,0 +1,206 @@
+#include "engine/platform/SoftDrawPlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Renderer.h"
+#include "engine/platform/ScaledPictures.h"
+#include "engine/platform/Texture.h"
+
+namespace stage {
+namespace {
+
+struct Point {
+  double x, y;
+};
+
+bool isQuadPattern(const uint32_t* i) {
+  uint32_t b = i[0];
+  return i[1] == b + 1 && i[2] == b + 2 && i[3] == b + 2 && i[4] == b + 1 && i[5] == b + 3;
+}
+
+bool nearlyEqual(double a, double b) { return std::fabs(a - b) < 1e-3; }
+
+// The affine map sending p[0], p[1], p[2] to t[0], t[1], t[2]; false when the p's are on a line.
+bool solveAffine(const Point p[3], const Point t[3], SoftDrawPlan::PixelMap* map) {
+  double e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y, e2x = p[2].x - p[0].x, e2y = p[2].y - p[0].y;
+  double det = e1x * e2y - e2x * e1y;
+  if (std::fabs(det) < 1e-9) return false;
+  // (a, b) along the two edges from a pixel, then the picture point at (a, b).
+  double ia = e2y / det, ib = -e2x / det, ic = -e1y / det, id = e1x / det;
+  double d1x = t[1].x - t[0].x, d1y = t[1].y - t[0].y, d2x = t[2].x - t[0].x, d2y = t[2].y - t[0].y;
+  double* m = map->m;
+  m[0] = d1x * ia + d2x * ic;
+  m[1] = d1x * ib + d2x * id;
+  m[3] = d1y * ia + d2y * ic;
+  m[4] = d1y * ib + d2y * id;
+  m[2] = t[0].x - m[0] * p[0].x - m[1] * p[0].y;
+  m[5] = t[0].y - m[3] * p[0].x - m[4] * p[0].y;
+  return true;
+}
+
+SoftDrawPlan::Box boundsOf(const Point* p, int count) {
+  double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
+    y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+  }
+  return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)),
+          static_cast<int>(std::ceil(y1))};
+}
+
+// The picture pixels under texture coordinates of the corners, at least one pixel wide.
+SoftDrawPlan::Box sourceOf(const Point* uv, int count, const SoftDrawPlan::Picture& picture) {
+  double u0 = uv[0].x, u1 = uv[0].x, v0 = uv[0].y, v1 = uv[0].y;
+  for (int i = 1; i < count; ++i) {
+    u0 = std::min(u0, uv[i].x), u1 = std::max(u1, uv[i].x);
+    v0 = std::min(v0, uv[i].y), v1 = std::max(v1, uv[i].y);
+  }
+  auto at = [](double t, int size) { return std::clamp(static_cast<int>(std::lround(t * size)), 0, size); };
+  SoftDrawPlan::Box box{at(u0, picture.width), at(v0, picture.height), at(u1, picture.width), at(v1, picture.height)};
+  if (box.x1 == box.x0) box.x1 < picture.width ? ++box.x1 : --box.x0;
+  if (box.y1 == box.y0) box.y1 < picture.height ? ++box.y1 : --box.y0;
+  return box;
+}
+
+// Texture coordinates to pixels of the source box.
+Point inSource(const RenderQueue::Vertex& v, const SoftDrawPlan::Picture& picture, const SoftDrawPlan::Box& source) {
+  return {v.u * picture.width - source.x0, v.v * picture.height - source.y0};
+}
+
+bool edgesAlongAxes(const Point p[4]) {
+  auto axisAligned = [](Point a, Point b) { return nearlyEqual(a.x, b.x) || nearlyEqual(a.y, b.y); };
+  return axisAligned(p[0], p[1]) && axisAligned(p[0], p[2]) && !nearlyEqual(p[1].x - p[0].x, p[2].x - p[0].x);
+}
+
+}  // namespace
+
+bool SoftDrawPlan::PixelMap::isWholeShift() const {
+  return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == std::floor(m[2]) && m[5] == std::floor(m[5]);
+}
+
+SoftDrawPlan::Box SoftDrawPlan::Box::intersection(const Box& o) const {
+  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+void SoftDrawPlan::mapPositions(const RenderQueue& queue, const Mapping& m) {
+  size_t count = queue.vertexCount();
+  if (positions_.size() < count * 2) positions_.resize(count * 2);
+  const RenderQueue::Vertex* v = queue.vertices();
+  float* out = positions_.data();
+  for (size_t i = 0; i < count; ++i) {
+    out[2 * i] = m.offsetX + v[i].x * m.scale;
+    out[2 * i + 1] = m.offsetY + (m.designHeight - v[i].y) * m.scale;
+  }
+}
+
+void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner,
+                         ScaledPictures* scaled) {
+  scaled_ = scaled;
+  ops_.clear();
+  batchesDrawn_ = 0;
+  mapPositions(queue, mapping);
+  for (const RenderQueue::Batch& batch : queue.batches()) {
+    const Picture* picture = nullptr;
+    if (batch.texture) {
+      if (batch.texture->renderer() != owner || !batch.texture->nativeHandle()) continue;
+      picture = static_cast<const Picture*>(batch.texture->nativeHandle());
+    }
+    Box clip = mapping.viewport;
+    if (batch.clip >= 0) {
+      const Rect& r = queue.clipRects()[static_cast<size_t>(batch.clip)];
+      float x0 = mapping.offsetX + r.minX() * mapping.scale, y0 = mapping.offsetY + (mapping.designHeight - r.maxY()) * mapping.scale;
+      clip = clip.intersection({static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                                static_cast<int>(std::lround(x0 + r.size.width * mapping.scale)),
+                                static_cast<int>(std::lround(y0 + r.size.height * mapping.scale))});
+    }
+    if (clip.isEmpty()) continue;
+    addBatch(queue, batch, picture, clip);
+    ++batchesDrawn_;
+  }
+}
+
+void SoftDrawPlan::addBatch(const RenderQueue& queue, const RenderQueue::Batch& batch, const Picture* picture, const Box& clip) {
+  const uint32_t* indices = queue.indices() + batch.firstIndex;
+  uint32_t i = 0;
+  while (i < batch.indexCount) {
+    // Quads one by one; the run of anything else up to the next quad as triangles.
+    if (i + 6 <= batch.indexCount && isQuadPattern(indices + i) &&
+        addQuad(queue, indices[i], picture, batch.blend, clip)) {
+      i += 6;
+      continue;
+    }
+    uint32_t end = i + 3;
+    while (end + 3 <= batch.indexCount && !(end + 6 <= batch.indexCount && isQuadPattern(indices + end))) end += 3;
+    addTriangles(queue, batch.firstIndex + i, std::min(end, batch.indexCount) - i, picture, batch.blend, clip);
+    i = end;
+  }
+}
+
+bool SoftDrawPlan::addQuad(const RenderQueue& queue, uint32_t vertex, const Picture* picture, BlendMode blend,
+                           const Box& clip) {
+  const RenderQueue::Vertex* v = queue.vertices() + vertex;
+  if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
+  const float* xy = positions_.data() + 2 * vertex;
+  Point p[4] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}, {xy[6], xy[7]}};
+  if (!nearlyEqual(p[3].x, p[1].x + p[2].x - p[0].x) || !nearlyEqual(p[3].y, p[1].y + p[2].y - p[0].y)) return false;
+  Op op;
+  op.rectangle = edgesAlongAxes(p);
+  if (op.rectangle)
+    for (Point& corner : p) corner = {std::round(corner.x), std::round(corner.y)};
+  else if (!picture)
+    return false;  // a turned solid quad: the triangle path draws its edges
+  op.picture = picture;
+  op.color = v[0].color;
+  op.blend = blend;
+  op.firstIndex = vertex;
+  op.box = boundsOf(p, 4).intersection(clip);
+  if (op.box.isEmpty()) return true;
+  if (picture) {
+    Point uv[4] = {{v[0].u, v[0].v}, {v[1].u, v[1].v}, {v[2].u, v[2].v}, {v[3].u, v[3].v}};
+    op.source = sourceOf(uv, 4, *picture);
+    Point t[3] = {inSource(v[0], *picture, op.source), inSource(v[1], *picture, op.source),
+                  inSource(v[2], *picture, op.source)};
+    if (!solveAffine(p, t, &op.map)) return true;
+    if (op.rectangle) op.rect = boundsOf(p, 4);
+    if (op.rectangle && scaled_) scaled_->use(&op);
+  }
+  ops_.push_back(op);
+  return true;
+}
+
+void SoftDrawPlan::addTriangles(const RenderQueue& queue, uint32_t firstIndex, uint32_t count, const Picture* picture,
+                                BlendMode blend, const Box& clip) {
+  if (count < 3) return;
+  const uint32_t* indices = queue.indices() + firstIndex;
+  std::vector<Point> corners, uv;
+  corners.reserve(count);
+  uv.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    const RenderQueue::Vertex& v = queue.vertices()[indices[i]];
+    corners.push_back({positions_[2 * indices[i]], positions_[2 * indices[i] + 1]});
+    uv.push_back({v.u, v.v});
+  }
+  Op op;
+  op.picture = picture;
+  op.color = queue.vertices()[indices[0]].color;
+  op.blend = blend;
+  op.triangles = true;
+  op.firstIndex = firstIndex;
+  op.indexCount = count / 3 * 3;
+  op.box = boundsOf(corners.data(), static_cast<int>(corners.size())).intersection(clip);
+  if (picture) op.source = sourceOf(uv.data(), static_cast<int>(uv.size()), *picture);
+  if (!op.box.isEmpty()) ops_.push_back(op);
+}
+
+bool SoftDrawPlan::mapTriangle(const RenderQueue& queue, const Picture& picture, const uint32_t corners[3],
+                               const Box& source, PixelMap* map) const {
+  Point p[3], t[3];
+  for (int i = 0; i < 3; ++i) {
+    p[i] = {positions_[2 * corners[i]], positions_[2 * corners[i] + 1]};
+    t[i] = inSource(queue.vertices()[corners[i]], picture, source);
+  }
+  return solveAffine(p, t, map);
+}
+
+}  // namespace stage

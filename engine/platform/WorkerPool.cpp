@@ -1,0 +1,68 @@
+#include "engine/platform/WorkerPool.h"
+
+#include <algorithm>
+
+namespace stage {
+namespace {
+
+constexpr int kMostThreads = 8;
+
+}  // namespace
+
+WorkerPool::WorkerPool(int helpers) {
+  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { helperLoop(); });
+}
+
+WorkerPool::~WorkerPool() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& helper : helpers_) helper.join();
+}
+
+int WorkerPool::helpersForThisMachine() {
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+  if (cores <= 2) return 0;
+  return std::min(cores, kMostThreads) - 1;
+}
+
+void WorkerPool::run(int parts, const std::function<void(int)>& part) {
+  if (parts <= 0) return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  job_ = &part;
+  parts_ = parts;
+  nextPart_ = 0;
+  ++generation_;
+  wake_.notify_all();
+  workOnJob(lock);
+  done_.wait(lock, [this] { return nextPart_ >= parts_ && running_ == 0; });
+  job_ = nullptr;
+}
+
+void WorkerPool::workOnJob(std::unique_lock<std::mutex>& lock) {
+  const std::function<void(int)>* job = job_;
+  while (job_ == job && nextPart_ < parts_) {
+    int part = nextPart_++;
+    ++running_;
+    lock.unlock();
+    (*job)(part);
+    lock.lock();
+    --running_;
+  }
+  if (nextPart_ >= parts_ && running_ == 0) done_.notify_all();
+}
+
+void WorkerPool::helperLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  uint64_t seen = generation_;
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+    if (stopping_) return;
+    seen = generation_;
+    if (job_) workOnJob(lock);
+  }
+}
+
+}  // namespace stage
