@@ -41,6 +41,7 @@
 #include "game/ui/BasButton.h"
 #include "game/ui/BasNodeAction.h"
 #include "game/ui/BasNodeDelegateWidget.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UiNodeActionFactory.h"
 #include "game/world/Utilities.h"
 
@@ -153,6 +154,8 @@ void EntryLayer::addPanel() {
 
 void EntryLayer::addTopRow() {
   uilib::BasButton* start = addButton("startButton", "startgame", kBigFont, &EntryLayer::onStartClicked);
+  startButton = start;
+  uilib::FocusNavigator::getInstance()->setPreferred(start);
   start->setRight("parent", AnchorType::Right);
   start->rightMargin = 30;
   start->setVertical("parent", 0.9f);
@@ -585,7 +588,10 @@ void EntryLayer::createGame(int roleIndex) {
   setSelfVisible(false);
 }
 
-void EntryLayer::setSelfVisible(bool visible) { rootWidget->setVisible(visible); }
+void EntryLayer::setSelfVisible(bool visible) {
+  rootWidget->setVisible(visible);
+  if (visible) uilib::FocusNavigator::getInstance()->setPreferred(startButton);
+}
 
 bool EntryLayer::isBoardShown() const { return gameBoard && gameBoard->isVisible(); }
 
@@ -695,9 +701,9 @@ void EntryLayer::keyBackClicked() {
   stage::Director::shared().end();
 }
 
+// Return and Space press the focused button (the start button at first) through the focus navigator.
 void EntryLayer::onKeyPressed(const std::string& name) {
   if (isBoardShown() || getTopPage() || !rootWidget->isVisible()) return;
   if (name == "Left") showNextRole();
   else if (name == "Right") showPreviousRole();
-  else if (name == "Return") startPressed();
 }

@@ -15,7 +15,8 @@
 //   Esc      the menu alone                 the program ends
 //   Left     the menu alone                 "leftshift": the next role
 //   Right    the menu alone                 "rightshift": the previous role
-//   Return   the menu alone                 the start button
+//   Return   the menu alone                 the focused button (the focus navigator starts
+//                                           on the start button)
 //
 //   1. Construction   2. The panel   3. The gallery   4. Gold and stamina
 //   5. Runs and the board's call-backs   6. Sharing   7. Pages   8. Keys
@@ -178,6 +179,7 @@ class EntryLayer : public BasUiNode {
   void onCloseClicked(stage::Node* sender, void* data);
 
   uilib::BasWidget* popupParent = nullptr;
+  uilib::BasButton* startButton = nullptr;
   uilib::BasWidget* overlayA = nullptr;
   uilib::BasWidget* overlayB = nullptr;
   stage::BitmapLabel* goldLabel = nullptr;

@@ -28,6 +28,7 @@ constexpr int kExitRestart = 2;
 constexpr int kBadgedRolePlaces = 3;
 constexpr int kBadgedHistoryPlaces = 5;
 constexpr int kPopupZ = 100;
+constexpr float kMinDesignHeight = 720;
 
 const char* badgeImage(int place) {
   if (place == 0) return "quenz/rank/rank1.png";
@@ -49,6 +50,7 @@ stage::Node* shownNode(uilib::BasWidget* widget) {
 
 GameFinishPage::GameFinishPage(int roleIndex, uilib::BasWidget* parent) : BasPageWidget(parent), roleIndex(roleIndex) {
   setName("finishPage");
+  keepDesignHeight();
   initActions();
   buildBackdrop();
   addButtons();
@@ -63,6 +65,17 @@ GameFinishPage::GameFinishPage(int roleIndex, uilib::BasWidget* parent) : BasPag
   addChild(popupHost, kPopupZ);
   popupHost->setName("popupHost");
   popupHost->setFill("parent");
+}
+
+// The rows between the score and the buttons need 720 points of height: on a
+// wider window than 16:9 the page lays out in a space 720 high, as wide as the
+// window's ratio makes it, scaled to fill its parent.
+void GameFinishPage::keepDesignHeight() {
+  if (panelSize.height <= 0 || panelSize.height >= kMinDesignHeight) return;
+  panelSize = {kMinDesignHeight * panelSize.width / panelSize.height, kMinDesignHeight};
+  setWidth(panelSize.width);
+  setHeight(panelSize.height);
+  setContentSize(panelSize);
 }
 
 // In from above in 0.4 s; out upwards in 0.2 s.

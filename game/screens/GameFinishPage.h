@@ -55,6 +55,7 @@ class GameFinishPage : public BasPageWidget {
   void pageClosed() override;
 
  private:
+  void keepDesignHeight();
   void initActions();
   void addButtons();
   uilib::BasWidget* addNamedPicture(const std::string& name, const std::string& image);

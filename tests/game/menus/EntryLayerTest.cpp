@@ -221,7 +221,7 @@ TEST_F(EntryLayerTest, AFailedRunOpensTheFinishPageWhoseButtonsLeadToTheMenuOrAN
   EXPECT_FALSE(stage::Director::shared().isEnded());
 }
 
-TEST_F(EntryLayerTest, KeysSwitchTheGalleryStartARunAndEscClosesAPageBeforeItEndsTheProgram) {
+TEST_F(EntryLayerTest, KeysSwitchTheGalleryAndEscClosesAPageBeforeItEndsTheProgram) {
   openMenu();
   stage::KeyDispatcher::shared().dispatchKey("Left");
   EXPECT_EQ(menu->getShownRole(), 2);
@@ -231,14 +231,14 @@ TEST_F(EntryLayerTest, KeysSwitchTheGalleryStartARunAndEscClosesAPageBeforeItEnd
 
   menu->openThewBuy();
   seconds(1.2f);
-  stage::KeyDispatcher::shared().dispatchKey("Return");
-  EXPECT_EQ(menu->getGameBoard(), nullptr) << "keys do not reach the menu under a page";
+  stage::KeyDispatcher::shared().dispatchKey("Left");
+  EXPECT_EQ(menu->getShownRole(), 4) << "keys do not reach the menu under a page";
   stage::KeyDispatcher::shared().dispatchBack();
   seconds(0.5f);
   EXPECT_EQ(menu->getTopPage(), nullptr);
   EXPECT_FALSE(stage::Director::shared().isEnded());
 
-  stage::KeyDispatcher::shared().dispatchKey("Return");
+  menu->startPressed();
   ASSERT_NE(menu->getGameBoard(), nullptr);
   menu->getGameBoard()->quitGame();
   stage::KeyDispatcher::shared().dispatchBack();
