@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/progress/GateMgr.h"
 #include "game/progress/PropsMgr.h"
+#include "game/progress/ShopPage.h"
 #include "game/screens/PropsItemDelegate.h"
 #include "game/services/SoundMgr.h"
 #include "game/shell/GameBoard.h"
@@ -205,16 +206,41 @@ void PropsWidget::onSkillClicked(stage::Node*, void*) {
   if (gameBoard) gameBoard->roleSkillClicked();
 }
 
-// With none left the shop would open over the run (it comes with the shop's
-// page); a prop in stock is used at once.
+// With none left the shop's prop page opens over the paused run; a prop in stock is used at once.
 void PropsWidget::onPropClickedCB(stage::Node* sender, void*) {
   auto* item = dynamic_cast<PropsItemDelegate*>(sender);
   if (!item || !gameBoard || gameBoard->isPaused() || gameBoard->isChangingScene()) return;
-  if (!item->hasCount()) return;
+  if (!item->hasCount()) {
+    openShop();
+    return;
+  }
   GateMgr::getInstance()->addItemNum(item->getItemType(), -1);
   item->useCount();
   if (isSkillProp(item->getItemType())) gameBoard->onSkillMapCB(item->getItemType());
   else item->setWorking(0);
+}
+
+void PropsWidget::openShop() {
+  auto* shop = new ShopPage(shopHost, false);
+  shop->setOutListener(this, &PropsWidget::onShopMoveOutFinished);
+  shopHost->layout(true);
+  gameBoard->pauseGame(true);
+}
+
+// The counts may have grown, and a prop bought that had no button gets one at
+// the left end of the row; the run stays paused until the player resumes it.
+void PropsWidget::onShopMoveOutFinished(stage::Node*, void*) {
+  for (PropsItemDelegate* item : items) item->resetItemCount();
+  GateMgr::getInstance()->getHasItems(hasItems);
+  size_t before = items.size();
+  for (int type : hasItems)
+    if (!propItems.count(type)) createProps(type);
+  if (items.size() == before) return;
+  for (PropsItemDelegate* item : items) {
+    item->clearAnchor();
+    item->setCanTouch(!gameBoard || !gameBoard->isPaused());
+  }
+  layoutProps();
 }
 
 PropsItemDelegate* PropsWidget::getItemAt(size_t slot) const { return slot < items.size() ? items[slot] : nullptr; }

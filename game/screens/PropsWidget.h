@@ -5,7 +5,7 @@
 // rebuilt for every run and enabled from the run's start to its end.
 //   event                       result
 //   prop button touched         ignored while the run is paused or changes scene; with none
-//                               left the shop would open (nothing here); else one is used:
+//                               left the shop's prop page opens, the run paused; else one is used:
 //                               a dash or ice bound goes through the skill preview, the
 //                               others start working at once
 //   pause button                resume button shown, the board pauses
@@ -63,6 +63,7 @@ class PropsWidget : public uilib::BasWidget {
   void onResumeButtonClicked(stage::Node* sender, void* data);
   void onPropClickedCB(stage::Node* sender, void* data);
   void onQuitClicked(stage::Node* sender, void* data);
+  void onShopMoveOutFinished(stage::Node* sender, void* data);
   void onSkillClicked(stage::Node* sender, void* data);
 
   // ---- For the desktop keys, the bot and tests
@@ -79,6 +80,7 @@ class PropsWidget : public uilib::BasWidget {
 
  private:
   uilib::BasButton* makeButton(const char* name, const char* skin, void (PropsWidget::*click)(stage::Node*, void*));
+  void openShop();
   void createProps(int type);
   void layoutProps();
   void showRunButtons(bool shown);

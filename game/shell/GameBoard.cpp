@@ -19,6 +19,7 @@
 #include "game/actors/BigWheelEffect.h"
 #include "game/actors/EatGoldEffect.h"
 #include "game/actors/MapNpcMgr.h"
+#include "game/menus/BasPageWidget.h"
 #include "game/progress/GateMgr.h"
 #include "game/screens/PanelWidget.h"
 #include "game/screens/PropsItemDelegate.h"
@@ -648,13 +649,14 @@ void GameBoard::onTouchMoved(stage::Touch* touch) {
 void GameBoard::onKeyPressed(const std::string& name) {
   if (!runMgr->isInRun()) return;
   if (name == "Space" || name == "Up" || name == "W") tap();
-  else if (name == "P" || name == "Pause") pressPauseOrResume();
+  else if ((name == "P" || name == "Pause") && !BasPageWidget::hasOpenPage()) pressPauseOrResume();
   else if (name == "R" || name == "Tab") pressRoleSkill();
   else if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') pressPropInSlot(static_cast<size_t>(name[0] - '1'));
 }
 
+// A page open over the run (the shop) takes Esc for itself.
 void GameBoard::keyBackClicked() {
-  if (runMgr->isInRun()) pressPauseOrResume();
+  if (runMgr->isInRun() && !BasPageWidget::hasOpenPage()) pressPauseOrResume();
 }
 
 // Only a button that shows is pressed: a run paused for its revive offer, its

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/actors/MapNpcMgr.h"
+#include "game/menus/BasPageWidget.h"
 #include "game/progress/UserDataMgr.h"
 #include "game/screens/StartPage.h"
 #include "game/shell/AppDelegate.h"
@@ -250,6 +251,32 @@ TEST_F(RunScreensTest, APropWorksForItsCountdownWhichHoldsWhilePaused) {
   board->onKeyPressed("2");
   EXPECT_FALSE(magnet->isWorking());
   EXPECT_EQ(magnet->getCountText(), "x0");
+}
+
+// A button with none left opens the shop over the paused run; what was bought
+// shows when it closes, a new prop as a new button at the left end; still paused.
+TEST_F(RunScreensTest, ATouchWithNoneLeftOpensTheShopWhosePurchasesTheBarShows) {
+  GameBoard* board = startFromPage(1);
+  seconds(1.5f);
+  PropsWidget* bar = board->getPropsWidget();
+  PropsItemDelegate* magnet = bar->getItemByType(4);
+  magnet->setCount(0);
+  touchAt(centreOf(magnet));
+  EXPECT_TRUE(board->isPaused());
+  ASSERT_TRUE(BasPageWidget::hasOpenPage());
+  EXPECT_FALSE(magnet->isWorking());
+  GateMgr::getInstance()->addItemNum(4, 2);
+  GateMgr::getInstance()->addItemNum(32, 1);
+  BasPageWidget::topPage()->closePage();
+  seconds(1);
+  EXPECT_FALSE(BasPageWidget::hasOpenPage());
+  EXPECT_EQ(magnet->getCountText(), "x3");
+  ASSERT_EQ(bar->getItemCount(), 4u);
+  EXPECT_EQ(bar->getItemAt(3)->getItemType(), 32);
+  EXPECT_LT(centreOf(bar->getItemAt(3)).x, centreOf(bar->getItemAt(2)).x);
+  EXPECT_TRUE(board->isPaused());
+  board->keyBackClicked();
+  EXPECT_FALSE(board->isPaused());
 }
 
 // Speed and iron skin start on the hero with their countdown and end with it.
