@@ -677,6 +677,8 @@ void EntryLayer::openGoalRecord() { BasPageWidget::openOn<GoalRecordWidget>(popu
 void EntryLayer::openDailyReward() { BasPageWidget::openOn<DailyWidget>(popupParent); }
 
 void EntryLayer::checkDailyReward(float) {
+  // A run started at once (--run) covers the menu: the reward waits for the next launch.
+  if (isBoardShown()) return;
   GateMgr* gate = GateMgr::getInstance();
   if (gate->isRewardShow() && !gate->isTodayCurrDay()) openDailyReward();
 }

@@ -78,9 +78,11 @@ TEST(HeadlessRun, DumpsTheTreeAndRecordsAudioAtTheAskedFrames) {
 TEST(HeadlessRun, AScriptedControllerStartsARunFromTheMenu) {
   TempDir dir;
   {
-    // A player who switched the daily reward off, so no page covers the menu.
+    // A player who switched the daily reward off and took the big gift, so no
+    // page covers the menu nor comes before the run.
     stage::KeyValueStore saved(dir.file("data/store.sqlite"));
     saved.setBool("reward", false);
+    saved.setBool("biggift", true);
     saved.setInteger("thew", 120);
     ASSERT_TRUE(saved.flush());
   }
