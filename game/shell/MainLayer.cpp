@@ -1,5 +1,6 @@
 #include "game/shell/MainLayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/actions/CallFunc.h"
@@ -21,6 +22,11 @@
 namespace {
 
 constexpr float kFillSeconds = 2.02f;
+// The splash is laid out in a space 640 points high; a window narrower than
+// this many of those points across (a portrait one) scales it down further so
+// that its widest picture, the loading tip, still fits.
+constexpr float kDesignHeight = 640;
+constexpr float kLeastDesignWidth = 720;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kWalkSeconds = 2.1f;
 
@@ -52,11 +58,13 @@ MainLayer::MainLayer() {
 
 void MainLayer::init() {
   stage::Size window = stage::Director::shared().getWinSize();
+  const float scale = std::min(window.height / kDesignHeight, window.width / kLeastDesignWidth);
+  design = {window.width / scale, window.height / scale};
   splashRoot = stage::Node::create();
-  splashRoot->setContentSize(window);
+  splashRoot->setContentSize(design);
   splashRoot->setAnchorPoint({0.5f, 0.5f});
   splashRoot->setPosition(window.width / 2, window.height / 2);
-  splashRoot->setScale(window.height / 640.0f);
+  splashRoot->setScale(scale);
   addChild(splashRoot);
   addPictures();
   addLoadingBar();
@@ -64,9 +72,8 @@ void MainLayer::init() {
 }
 
 void MainLayer::addPictures() {
-  stage::Size window = stage::Director::shared().getWinSize();
-  addPicture(splashRoot, "quenz/menu/titlelogo.png", {window.width / 2, 0.7f * window.height});
-  barPos = {window.width / 2, 0.2f * window.height};
+  addPicture(splashRoot, "quenz/menu/titlelogo.png", {design.width / 2, 0.7f * design.height});
+  barPos = {design.width / 2, 0.2f * design.height};
   stage::Sprite* barBackground = addPicture(splashRoot, "quenz/loading/loading_b.png", barPos);
   barWidth = barBackground ? barBackground->getContentSize().width : 0;
   std::string tip = "quenz/loading/tip" + std::to_string(lrand48() % 9 + 1) + ".png";

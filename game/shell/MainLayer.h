@@ -2,7 +2,10 @@
 // The splash: while it is built it loads the game data, the UI resources and the
 // saved progress and starts a random music track; then a loading bar fills in
 // 2.02 s with the best-scoring hero running along it, and the scene fades in
-// 0.5 s into the menu scene.
+// 0.5 s into the menu scene. The pictures are placed in a space 640 points high
+// (and at least 720 across) that is scaled to fill the window, so they keep
+// their places and stay inside a window of any shape.
+#include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Layer.h"
 
@@ -25,5 +28,7 @@ class MainLayer : public stage::Layer {
   BasAnimSprite* loadingRole = nullptr;
   stage::Vec2 barPos;
   stage::Node* splashRoot = nullptr;
+  // splashRoot's own size: the window in splash points.
+  stage::Size design;
   float barWidth = 0;
 };

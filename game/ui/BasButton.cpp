@@ -29,7 +29,7 @@ void BasButton::setButtonInfo(const char* newText, const char* fontFile, const s
   text = newText ? newText : "";
   theme = newTheme;
   useNormalSkin(ButtonTextImageSkin::create("", s, currentTheme(), theme, "", 0, color));
-  BasLabel::addBitmapText(this, newText, fontFile, color);
+  bitmapText = BasLabel::addBitmapText(this, newText, fontFile, color);
 }
 
 void BasButton::setButtonInfoWithBorder(const char* newText, const char* fontFile, const std::string& newTheme,
@@ -37,7 +37,12 @@ void BasButton::setButtonInfoWithBorder(const char* newText, const char* fontFil
   text = newText ? newText : "";
   theme = newTheme;
   useNormalSkin(BorderImageSkin::create(s, currentTheme(), theme));
-  BasLabel::addBitmapText(this, newText, fontFile, color);
+  bitmapText = BasLabel::addBitmapText(this, newText, fontFile, color);
+}
+
+void BasButton::finishLayout() {
+  BasPressButton::finishLayout();
+  BasLabel::centreBitmapText(this, bitmapText.get());
 }
 
 void BasButton::useNormalSkin(BasSkin* made) {

@@ -9,6 +9,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WeakRef.h"
+#include "engine/scene/BitmapLabel.h"
 #include "game/ui/BasPressButton.h"
 
 namespace uilib {
@@ -29,6 +31,9 @@ class BasButton : public BasPressButton {
   void setButtonInfoWithBorder(const char* text, const char* fontFile, const std::string& theme,
                                const stage::Size& s, stage::Color color);
 
+  // A bitmap-font text stays centred on the button whatever size layout gives it.
+  void finishLayout() override;
+
   const std::string& getTheme() const { return theme; }
   const std::string& getText() const { return text; }
   BasSkin* getNormalSkin() const { return normalSkin.get(); }
@@ -46,6 +51,7 @@ class BasButton : public BasPressButton {
   std::string theme;
   stage::Ref<BasSkin> normalSkin;
   stage::Ref<BasSkin> pressedSkin;
+  stage::WeakRef<stage::BitmapLabel> bitmapText;
 };
 
 }  // namespace uilib

@@ -35,6 +35,8 @@ class BasDialog : public BasWidget {
   // The themes and the fixed design size; the title's entry becomes "buttonbg".
   void setDialogInfo(const std::string& theme, const std::string& background, const stage::Size& size);
   void setTitle(const std::string& text, const std::string& theme);
+  // The title bar, or null without a title (or before finish()).
+  BasButton* getTitleButton() const { return titleButton; }
   void setContentWidget(BasWidget* widget) { contentWidget = widget; }
   void setButtons(const std::vector<std::string>& texts) { buttonTexts = texts; }
   // The i-th button's nine-part entry; buttons beyond the list use "button".

@@ -17,7 +17,12 @@ void BasLabel::setLabelInfo(const char* newText, const char* fontFile, const std
                             const stage::Size& s, stage::Color color) {
   text = newText ? newText : "";
   setSkin(ButtonTextImageSkin::create("", s, ThemeMgr::getInstance()->getThemeByName(), theme, "", 0, color));
-  addBitmapText(this, newText, fontFile, color);
+  bitmapText = addBitmapText(this, newText, fontFile, color);
+}
+
+void BasLabel::finishLayout() {
+  BasWidget::finishLayout();
+  centreBitmapText(this, bitmapText.get());
 }
 
 void BasLabel::setLabelText(const std::string& newText) {
@@ -43,6 +48,12 @@ stage::BitmapLabel* BasLabel::addBitmapText(BasFrame* frame, const char* text, c
   }
   label->setPosition(size.width / 2, size.height / 2);
   return label;
+}
+
+void BasLabel::centreBitmapText(BasFrame* frame, stage::BitmapLabel* label) {
+  if (!label) return;
+  const stage::Size box = frame->getContentSize();
+  label->setPosition(box.width / 2, box.height / 2);
 }
 
 }  // namespace uilib

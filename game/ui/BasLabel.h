@@ -4,11 +4,9 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/WeakRef.h"
+#include "engine/scene/BitmapLabel.h"
 #include "game/ui/BasWidget.h"
-
-namespace stage {
-class BitmapLabel;
-}
 
 namespace uilib {
 
@@ -25,6 +23,8 @@ class BasLabel : public BasWidget {
   // bitmap-font text centred on it.
   void setLabelInfo(const char* text, const char* fontFile, const std::string& theme, const stage::Size& s,
                     stage::Color color);
+  // A bitmap-font text stays centred on the label whatever size layout gives it.
+  void finishLayout() override;
   // Changes the text of a text skin.
   void setLabelText(const std::string& text);
   const std::string& getText() const { return text; }
@@ -34,11 +34,14 @@ class BasLabel : public BasWidget {
   // text or fontFile is missing or the font does not load.
   static stage::BitmapLabel* addBitmapText(BasFrame* frame, const char* text, const char* fontFile,
                                            stage::Color color);
+  // Puts label (when there is one) at the centre of frame's laid-out box.
+  static void centreBitmapText(BasFrame* frame, stage::BitmapLabel* label);
 
   int tagValue = -1;
 
  private:
   std::string text;
+  stage::WeakRef<stage::BitmapLabel> bitmapText;
 };
 
 }  // namespace uilib

@@ -18,6 +18,18 @@ void BasSkin::setFrameSize(const stage::Size& size) {
   if (inited) reLayout();
 }
 
+void BasSkin::setSkinFillHor(bool b) {
+  if (b == skinFillHor) return;
+  skinFillHor = b;
+  if (hasLaidOutFrame()) reLayout();
+}
+
+void BasSkin::setSkinFillVer(bool b) {
+  if (b == skinFillVer) return;
+  skinFillVer = b;
+  if (hasLaidOutFrame()) reLayout();
+}
+
 void BasSkin::getPreferedSize(stage::Size& size) {
   size = frameSize.width > 0 && frameSize.height > 0 ? frameSize : getContentSize();
 }

@@ -41,8 +41,10 @@ class BasSkin : public stage::Node {
   // Finds the skin's images; false here.
   virtual bool init() { return false; }
 
-  void setSkinFillHor(bool b) { skinFillHor = b; }
-  void setSkinFillVer(bool b) { skinFillVer = b; }
+  // Whether the images stretch across the frame's width (height); a skin
+  // already laid out to a frame size lays itself out again when the flag changes.
+  void setSkinFillHor(bool b);
+  void setSkinFillVer(bool b);
   bool isSkinFillHor() const { return skinFillHor; }
   bool isSkinFillVer() const { return skinFillVer; }
   bool isEnabled() const { return enabled; }
@@ -52,6 +54,7 @@ class BasSkin : public stage::Node {
  protected:
   // The theme's image entries, or null after the line "<class>::init,can not get NormalData,please check!".
   NormalDataDef* normalData() const;
+  bool hasLaidOutFrame() const { return inited && frameSize.width > 0 && frameSize.height > 0; }
 
   stage::Size frameSize;
   UiThemeDef* theme = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/BitmapLabel.h"
 #include "game/ui/BasButton.h"
+#include "game/ui/BasLabel.h"
 #include "game/ui/BasSpriteButton.h"
 #include "game/ui/ButtonTextImageSkin.h"
 #include "game/ui/CheckBox.h"
@@ -130,6 +131,37 @@ TEST_F(ButtonTest, BitmapFontButtonOfNoSizeTakesItsTextsSize) {
   EXPECT_EQ(preferred, label->getContentSize());
   EXPECT_EQ(label->getPosition(), stage::Vec2(preferred.width / 2, preferred.height / 2));
   place(button);
+}
+
+// Four buttons of 200 in a 640-point dialog: layout narrows them, and the text
+// must stay on the middle of each at every width it is given, first or later.
+TEST_F(ButtonTest, BitmapFontTextStaysCentredWhateverWidthLayoutGives) {
+  root = makeRoot(1280, 720);
+  auto* button = new BasButton();
+  button->setButtonInfoWithBorder("OK", "fonts/uifontbig.fnt", "button", {200, 70}, stage::Color::white());
+  auto* label = new uilib::BasLabel();
+  label->setLabelInfo("GOLD", "fonts/uifontbig.fnt", "", {200, 70}, stage::Color::white());
+  uilib::BasWidget* widgets[] = {button, label};
+  for (uilib::BasWidget* widget : widgets) {
+    root->addChild(widget, 1);
+    widget->setLeft("parent", uilib::AnchorType::Left);
+    widget->setBottom("parent", uilib::AnchorType::Bottom);
+  }
+  for (float width : {150.0f, 260.0f, 200.0f}) {
+    for (uilib::BasWidget* widget : widgets) widget->setMaximumSize({width, 70});
+    for (uilib::BasWidget* widget : widgets) widget->setMinimumSize({width, 70});
+    root->layout(true);
+    for (uilib::BasWidget* widget : widgets) {
+      stage::BitmapLabel* text = nullptr;
+      for (stage::Node* child : widget->getChildren()) {
+        if (auto* found = dynamic_cast<stage::BitmapLabel*>(child)) text = found;
+      }
+      ASSERT_TRUE(text);
+      EXPECT_NEAR(widget->worldBoundingBox().size.width, width, 0.01f);
+      EXPECT_NEAR(text->worldBoundingBox().midX(), widget->worldBoundingBox().midX(), 0.01f) << width;
+      EXPECT_NEAR(text->worldBoundingBox().midY(), widget->worldBoundingBox().midY(), 0.01f) << width;
+    }
+  }
 }
 
 TEST_F(ButtonTest, SpriteButtonClicksLikeAButton) {

@@ -7,6 +7,8 @@
 #include "game/ui/BasButton.h"
 #include "game/ui/BasDialog.h"
 #include "game/ui/BasScrollArea.h"
+#include "game/ui/ButtonTextImageSkin.h"
+#include "engine/scene/TextLabel.h"
 #include "game/ui/SplashMessageWidget.h"
 #include "tests/game/ui/WidgetFixture.h"
 
@@ -29,9 +31,10 @@ struct Calls : stage::RefCounted {
 class DialogTest : public uitest::WidgetFixture {
  protected:
   // A 600 x 400 dialog centred in a window-sized root: x 340..940, y 160..560.
-  BasDialog* showDialog(std::vector<std::string> texts) {
+  BasDialog* showDialog(std::vector<std::string> texts, const std::string& title = "") {
     auto* dialog = new BasDialog();
     dialog->setDialogInfo("default", "bg", {600, 400});
+    if (!title.empty()) dialog->setTitle(title, "buttonbg");
     dialog->setButtons(texts);
     dialog->setClickCallBack(calls.get(), &Calls::onCall);
     content = new uilib::BasWidget();
@@ -75,6 +78,17 @@ TEST_F(DialogTest, UntitledContentStartsSixtyPointsBelowTheTop) {
   showDialog({"OK"});
   EXPECT_NEAR(content->getLayoutRect().maxY(), 400 - 60, 0.01f);
   EXPECT_NEAR(content->getLayoutRect().minY(), 80, 0.01f);  // on the button bar
+}
+
+TEST_F(DialogTest, TheTitleTextShowsWholeOnItsBar) {
+  BasDialog* dialog = showDialog({"OK"}, "Dialog");
+  ASSERT_TRUE(dialog->getTitleButton());
+  auto* skin = dynamic_cast<uilib::ButtonTextImageSkin*>(dialog->getTitleButton()->getSkin());
+  ASSERT_TRUE(skin && skin->getLabel());
+  const stage::Rect text = skin->getLabel()->worldBoundingBox(), bar = dialog->getTitleButton()->worldBoundingBox();
+  EXPECT_NEAR(text.size.width, skin->getLabel()->getContentSize().width, 0.01f);
+  EXPECT_NEAR(text.midX(), bar.midX(), 0.01f);
+  EXPECT_NEAR(text.midY(), bar.midY(), 0.01f);
 }
 
 TEST_F(DialogTest, ModalDialogBlocksTouchesAndTheWheelBelowIt) {

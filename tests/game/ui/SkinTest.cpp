@@ -185,6 +185,36 @@ TEST_F(SkinTest, ThreePartWidgetsTakeTheirBarAtTheirLaidOutSize) {
   EXPECT_EQ(unthemed->getSkin(), nullptr);
 }
 
+// Bars laid out thicker than their art stretch across from their first layout
+// (the widget's fill flags must reach the bar before it is laid out).
+TEST_F(SkinTest, ThreePartWidgetsStretchAcrossFromTheirFirstLayout) {
+  uilib::BasWidget* root = makeRoot(600, 400);
+  stage::Size rowArt, columnArt;
+  uilib::HTrisectionImageSkin::create({0, 0}, "hscrollbg")->getPreferedSize(rowArt);
+  uilib::VTrisectionImageSkin::create({0, 0}, "vscrollbg")->getPreferedSize(columnArt);
+  auto* row = new uilib::HTriWidget();
+  row->setTheme("default", "hscrollbg");
+  row->setWidth(300);
+  row->setHeight(rowArt.height * 3);
+  auto* column = new uilib::VTriWidget();
+  column->setTheme("default", "vscrollbg");
+  column->setWidth(columnArt.width * 3);
+  column->setHeight(300);
+  for (uilib::TriWidget* bar : {static_cast<uilib::TriWidget*>(row), static_cast<uilib::TriWidget*>(column)}) {
+    root->addChild(bar, 1);
+    bar->setCenterIn("parent");
+  }
+  root->layout(true);
+
+  auto* across = dynamic_cast<uilib::HTrisectionImageSkin*>(row->getSkin());
+  auto* along = dynamic_cast<uilib::VTrisectionImageSkin*>(column->getSkin());
+  ASSERT_TRUE(across && along);
+  for (stage::Node* part : {across->getHead(), across->getMiddle(), across->getTail()})
+    EXPECT_NEAR(part->boundingBox().size.height, rowArt.height * 3, 0.01f);
+  for (stage::Node* part : {along->getHead(), along->getMiddle(), along->getTail()})
+    EXPECT_NEAR(part->boundingBox().size.width, columnArt.width * 3, 0.01f);
+}
+
 namespace {
 
 struct Flips : stage::RefCounted {
