@@ -27,7 +27,10 @@ bool MenuAutoPlayer::act() {
   BasPageWidget* page = menu->getTopPage();
   if (auto* finish = dynamic_cast<GameFinishPage*>(page)) return actOnFinishPage(finish);
   if (page) return actOnPage(page);
-  if (menu->isBoardShown()) return false;
+  if (menu->isBoardShown()) {
+    shopVisited = false;  // the next time on the menu comes after a run
+    return false;
+  }
   return actOnMenu();
 }
 
@@ -73,7 +76,6 @@ bool MenuAutoPlayer::actOnMenu() {
     menu->openShop();
     return true;
   }
-  shopVisited = false;
   menu->startPressed();
   return true;
 }

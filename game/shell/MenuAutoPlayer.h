@@ -41,6 +41,6 @@ class MenuAutoPlayer : public stage::Node {
   EntryLayer* menu;
   int waitFrames = kActFrames;
   int finishedRuns = 0;
-  // The shop was visited since the last start.
+  // The shop was visited since the last run.
   bool shopVisited = false;
 };
