@@ -26,6 +26,7 @@
 #include "game/resources/LangDef.h"
 #include "game/resources/UiResMgr.h"
 #include "game/screens/GameFinishPage.h"
+#include "game/screens/HeadRole.h"
 #include "game/services/AdBanner.h"
 #include "game/services/SoundMgr.h"
 #include "game/services/SysHelper.h"
@@ -38,7 +39,6 @@
 #include "game/ui/BasNodeDelegateWidget.h"
 #include "game/ui/FocusNavigator.h"
 #include "game/ui/UiNodeActionFactory.h"
-#include "game/world/Utilities.h"
 
 using uilib::AnchorType;
 
@@ -115,12 +115,7 @@ void EntryLayer::onEnterTransitionDidFinish() {
 void EntryLayer::keepDesignHeight() {
   stage::Size window = stage::Director::shared().getWinSize();
   if (window.height <= 0 || window.width * kMinDesignHeight <= kDesignWidth * window.height) return;
-  stage::Size size(kMinDesignHeight * window.width / window.height, 0);
-  getSmartAdaptInfo(uiScale, uiOrigin, size);
-  rootWidget->setWidth(size.width);
-  rootWidget->setHeight(size.height);
-  rootWidget->setContentSize(size);
-  rootWidget->setPosition(uiOrigin);
+  setDesignWidth(kMinDesignHeight * window.width / window.height);
 }
 
 // ==== 2. The panel
@@ -148,6 +143,10 @@ void EntryLayer::addPanel() {
 }
 
 void EntryLayer::addTopRow() {
+  headRole = new HeadRole(rootWidget);
+  headRole->setName("headRole");
+  headRole->setRole(GateMgr::getInstance()->getCurrRoleIndex());
+
   uilib::BasButton* start = addButton("startButton", "startgame", kBigFont, &EntryLayer::onStartClicked);
   startButton = start;
   uilib::FocusNavigator::getInstance()->setPreferred(start);
@@ -545,8 +544,8 @@ void EntryLayer::startOrBuyThew() {
   }
 }
 
-// The head of the menu follows the current role; a locked role in the gallery never becomes it.
-int EntryLayer::runRole() const { return GateMgr::getInstance()->getCurrRoleIndex(); }
+// The head follows the current role; a locked role in the gallery never becomes it.
+int EntryLayer::runRole() const { return headRole->getCurrIndex(); }
 
 // A player past the first launch is offered the big gift until it is taken; a run
 // (or the stamina shop) follows when the offer closes.
@@ -578,6 +577,7 @@ void EntryLayer::createGame(int roleIndex) {
     addChild(gameBoard, kBoardZ);
     if (quenz::LaunchOptions::shared().autoplay) gameBoard->addChild(AutoPlayer::create(gameBoard));
   }
+  finishRole = roleIndex;
   gameBoard->setGameInfo(roleIndex);
   gameBoard->showStartPage();
   setSelfVisible(false);
@@ -604,7 +604,6 @@ void EntryLayer::onGameQuit(stage::Node*, void*) {
 
 void EntryLayer::onGameFailed(stage::Node*, void*) {
   setSelfVisible(true);
-  finishRole = GateMgr::getInstance()->getCurrRoleIndex();
   auto* page = new GameFinishPage(finishRole, gameBoard->resultWidgetParent());
   page->setMenuCB(this, &EntryLayer::onFinishMenu);
   page->setRestartCB(this, &EntryLayer::onFinishRestart);

@@ -29,6 +29,7 @@ class BasAnimSprite;
 class BasPageWidget;
 class GameBoard;
 class GameFinishPage;
+class HeadRole;
 class ThewWidget;
 
 namespace stage {
@@ -86,6 +87,8 @@ class EntryLayer : public BasUiNode {
   void setSelfVisible(bool visible);
   // Null before the first run.
   GameBoard* getGameBoard() const { return gameBoard; }
+  // The head of the role runs start with.
+  HeadRole* getHeadRole() const { return headRole; }
   // True while the board is shown (a run, or its finish page).
   bool isBoardShown() const;
   // The finish page on the board, or null.
@@ -184,6 +187,7 @@ class EntryLayer : public BasUiNode {
   uilib::BasWidget* overlayB = nullptr;
   stage::BitmapLabel* goldLabel = nullptr;
   GameBoard* gameBoard = nullptr;
+  HeadRole* headRole = nullptr;
   uilib::BasWidget* rolePanel = nullptr;
   BasAnimSprite* galleryAnim = nullptr;
   stage::Vec2 galleryBasePos;

@@ -4,14 +4,19 @@
 #include "game/world/Utilities.h"
 
 BasUiNode::BasUiNode() {
-  stage::Size size(0, 0);
-  getSmartAdaptInfo(uiScale, uiOrigin, size);
   rootWidget = new UiRootWidget(uiScale);
+  addChild(rootWidget, 2000);
+  rootWidget->setAnchorPoint({0, 0});
+  setDesignWidth(0);
+}
+
+void BasUiNode::setDesignWidth(float designWidth) {
+  stage::Size size(designWidth, 0);
+  getSmartAdaptInfo(uiScale, uiOrigin, size);
+  static_cast<UiRootWidget*>(rootWidget)->setUiScale(uiScale);
   rootWidget->setWidth(size.width);
   rootWidget->setHeight(size.height);
   rootWidget->setContentSize(size);
-  addChild(rootWidget, 2000);
-  rootWidget->setAnchorPoint({0, 0});
   rootWidget->setPosition(uiOrigin);
 }
 

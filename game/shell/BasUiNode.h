@@ -24,6 +24,9 @@ class BasUiNode : public stage::Layer {
   virtual void layBasUi();
   // The root widget's design size (1280 x the window's ratio).
   virtual stage::Size basUiSize();
+  // Lays the UI out in a space designWidth wide (0: 1280), as high as the
+  // window's ratio makes it, scaled to the window; call it before adding widgets.
+  void setDesignWidth(float designWidth);
   uilib::BasWidget* getRootWidget() const { return rootWidget; }
   stage::Vec2 getUiOrigin() const { return uiOrigin; }
   float getUiScale() const { return uiScale; }

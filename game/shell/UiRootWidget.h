@@ -9,6 +9,7 @@ class UiRootWidget : public uilib::BasWidget {
  public:
   explicit UiRootWidget(float uiScale) : uiScale(uiScale) {}
   const char* className() const override { return "UiRootWidget"; }
+  void setUiScale(float scale) { uiScale = scale; }
 
   // Sizes the widget as any widget, then scales it back to the UI scale (a
   // widget with a fixed design size would otherwise take the scale 1).

@@ -13,6 +13,7 @@
 #include "game/progress/ShopPage.h"
 #include "game/progress/ThewBuyWidget.h"
 #include "game/screens/GameFinishPage.h"
+#include "game/screens/HeadRole.h"
 #include "game/services/AdBanner.h"
 #include "game/shell/GameBoard.h"
 #include "game/world/RunSpriteRole.h"
@@ -37,13 +38,32 @@ bool shown(uilib::TouchNode* node) { return node && node->isVisible(); }
 
 }  // namespace
 
+TEST_F(EntryLayerTest, TheMenuFitsWindowsOfEveryShapeWithTheGalleryBelowTheTitle) {
+  for (stage::Size window : {stage::Size{960, 720}, stage::Size{1280, 720}, stage::Size{2520, 1080}}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    stage::Director::shared().setWinSize(window);
+    openMenu();
+    seconds(1.5f);
+    for (const char* name : {"startButton", "closeButton", "goldItem", "thew", "settingButton", "goalButton",
+                             "upgradeButton", "leftPanel", "rightPanel", "title"}) {
+      stage::Rect box = widget(name)->worldBoundingBox();
+      EXPECT_GE(box.minX(), -0.5f) << name;
+      EXPECT_GE(box.minY(), -0.5f) << name;
+      EXPECT_LE(box.maxX(), window.width + 0.5f) << name;
+      EXPECT_LE(box.maxY(), window.height + 0.5f) << name;
+    }
+    EXPECT_GE(widget("title")->worldBoundingBox().minY(), widget("rolePanel")->worldBoundingBox().maxY() - 0.5f);
+    menu->removeFromParent(true);
+  }
+}
+
 TEST_F(EntryLayerTest, TheShiftButtonsWalkTheGalleryRoundAndALockedRoleNeverBecomesTheRunsRole) {
   openMenu();
   std::vector<int> seen;
   for (int i = 0; i < 4; ++i) {
     tap(widget("leftshift"));
     seen.push_back(menu->getShownRole());
-    EXPECT_EQ(gate->getCurrRoleIndex(), 1) << "role " << menu->getShownRole() << " is locked";
+    EXPECT_EQ(menu->getHeadRole()->getCurrIndex(), 1) << "role " << menu->getShownRole() << " is locked";
   }
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 1}));
   tap(widget("rightshift"));
@@ -100,6 +120,7 @@ TEST_F(EntryLayerTest, UnlockingCostsTheFirstLevelsPriceAndMakesTheRoleTheRunsRo
   tap(widget("lockerButton"));
   EXPECT_TRUE(gate->getRoleDef(2)->unlocked);
   EXPECT_EQ(gate->getRoleDef(2)->level, 1);
+  EXPECT_EQ(menu->getHeadRole()->getCurrIndex(), 2);
   EXPECT_EQ(gate->getCurrGold(), 0);
   EXPECT_EQ(gate->getCurrRoleIndex(), 2);
   EXPECT_EQ(saved("role2"), 1);
@@ -213,12 +234,21 @@ TEST_F(EntryLayerTest, AFailedRunOpensTheFinishPageWhoseButtonsLeadToTheMenuOrAN
   EXPECT_FALSE(menu->getRootWidget()->isVisible());
 
   board->failGame();
+  EXPECT_NE(menu->getFinishPage()->getChildByName("roleHead"), nullptr) << "role 1 rests with its head";
   // Esc on the finish page is its menu button.
   stage::KeyDispatcher::shared().dispatchBack();
   seconds(0.5f);
   EXPECT_EQ(menu->getFinishPage(), nullptr);
   EXPECT_FALSE(board->isVisible());
   EXPECT_FALSE(stage::Director::shared().isEnded());
+
+  // The page seats the run's role, locked or not, whatever the menu's role.
+  menu->createGame(3);
+  board->getMapNode()->setPositionX(-4000);
+  board->failGame();
+  ASSERT_NE(menu->getFinishPage(), nullptr);
+  EXPECT_EQ(menu->getFinishPage()->getChildByName("roleHead"), nullptr);
+  EXPECT_EQ(gate->getRoleRecord()[0].roleIndex, 3);
 }
 
 TEST_F(EntryLayerTest, KeysSwitchTheGalleryAndEscClosesAPageBeforeItEndsTheProgram) {
