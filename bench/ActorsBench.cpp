@@ -1,6 +1,8 @@
 // One logic step of a busy run: the hero's step, its checks against 10 enemies, 200
 // coins, rolling saws, a rain of falling items and an engaged boss firing its
-// shots, the NPC manager's step and the director's step that plays every animation.
+// shots, the NPC manager's step and the director's step that plays every animation,
+// with the head-up panel (its bars and 2 s recovery tick) and the prop bar (three
+// props counting down) running over the run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,6 +24,11 @@
 #include "game/actors/MapNpcMgr.h"
 #include "game/actors/RunBoardLink.h"
 #include "game/progress/GameDataMgr.h"
+#include "game/progress/GateMgr.h"
+#include "game/resources/UiResMgr.h"
+#include "game/screens/PanelWidget.h"
+#include "game/screens/PropsWidget.h"
+#include "game/ui/BasWidget.h"
 #include "game/world/GameTiledMap.h"
 #include "game/world/RunSpriteRole.h"
 
@@ -81,6 +88,26 @@ BossNpcMoveRole* engageBoss(MapNpcMgr* mgr, BasTiledMap* map, stage::Node* mapNo
   return boss;
 }
 
+// The HUD of a run of role 2 without a board: the panel with its mp bar and the
+// prop bar with magnet, speed and iron skin counting down for longer than the bench.
+void addRunHud(stage::Scene* scene) {
+  UiResMgr::getInstance()->init();
+  auto* root = new uilib::BasWidget();
+  root->setWidth(1280);
+  root->setHeight(720);
+  scene->addChild(root);
+  auto* panel = new PanelWidget(nullptr, root);
+  panel->setGameInfo(2);
+  panel->startPanelTask();
+  panel->getHurt(1, 5);
+  for (int type : {4, 32, 256}) GateMgr::getInstance()->addItemNum(type, 1);
+  auto* props = new PropsWidget(root);
+  props->initProps();
+  props->startUseProp();
+  root->layout(true);
+  for (int type : {4, 32, 256}) props->startPropWorking(type, 1000);
+}
+
 void BM_BusyStep(benchmark::State& state) {
   auto renderer = stage::Renderer::createSoftware(64, 64);
   stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
@@ -91,6 +118,7 @@ void BM_BusyStep(benchmark::State& state) {
   stage::Director::shared().runWithScene(scene);
   stage::Director::shared().stepLogic();
   GameDataMgr::getInstance()->loadGameResource();
+  addRunHud(scene);
   stage::Node* mapNode = stage::Node::create();
   stage::SpriteBatch* batch = stage::SpriteBatch::create();
   scene->addChild(mapNode);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/actions/Progressable.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
@@ -11,10 +12,11 @@ namespace quenz {
 namespace {
 
 // The node's debug label (a label's text) as "label", a sprite's frame or
-// texture name as "image".
+// texture name as "image", a progress bar's percentage as "percentage".
 void describeContent(stage::Node* node, nlohmann::ordered_json& entry) {
   if (std::string label = node->debugLabel(); !label.empty()) entry["label"] = label;
   if (auto* sprite = dynamic_cast<stage::Sprite*>(node)) entry["image"] = sprite->getImageName();
+  if (auto* bar = dynamic_cast<stage::Progressable*>(node)) entry["percentage"] = bar->getPercentage();
 }
 
 }  // namespace

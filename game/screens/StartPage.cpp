@@ -75,6 +75,7 @@ void StartPage::startPage() {
   startButton->addChild(face, 1);
   face->setCenterIn("parent");
   waiting = true;
+  entered = false;
   setVisible(true);
   layout(true);
 }

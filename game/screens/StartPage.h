@@ -45,9 +45,11 @@ class StartPage : public uilib::BasWidget {
   uilib::BasButton* getStartButton() const { return startButton; }
   // The dial shows and its start was not pressed yet.
   bool isWaiting() const { return waiting; }
+  // Waiting, and the page has finished coming in.
+  bool isReady() const { return waiting && entered; }
 
  private:
-  void onMovedIn(stage::Node*, void*) {}
+  void onMovedIn(stage::Node*, void*) { entered = true; }
   // A page that has left stays hidden, so a later layout of the board's UI cannot bring it back.
   void onMovedOut(stage::Node*, void*);
 
@@ -59,4 +61,5 @@ class StartPage : public uilib::BasWidget {
   float factor = 1;
   uilib::BasButton* startButton = nullptr;
   bool waiting = false;
+  bool entered = false;
 };

@@ -94,7 +94,7 @@ void AutoPlayer::countFail() {
 
 void AutoPlayer::pressButtons() {
   StartPage* page = board->getStartPage();
-  if (page && page->isWaiting() && page->isVisible()) pressStartNearTheTop();
+  if (page && page->isReady() && page->isVisible()) pressStartNearTheTop();
   ReviveWidget* offer = board->getReviveWidget();
   if (offer && offer->isCounting() && offer->getReviveMode() == ReviveWidget::kFreeRevive) {
     ++processTotals.revives;

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/actors/MapNpcMgr.h"
+#include "game/actors/RollMoveSprite.h"
 #include "game/menus/BasPageWidget.h"
 #include "game/progress/UserDataMgr.h"
 #include "game/screens/StartPage.h"
@@ -303,6 +304,32 @@ TEST_F(RunScreensTest, SpeedAndIronSkinTurnOnAndOffWithTheirCountdown) {
     EXPECT_FALSE(c.on(board->getHero())) << c.type;
     board->quitGame();
   }
+}
+
+// A saw rolled into the hero costs no life while its iron skin works, and 10 once it has worn off.
+TEST_F(RunScreensTest, IronSkinKeepsASawFromTakingLife) {
+  GateMgr::getInstance()->addItemNum(256, 1);
+  GameBoard* board = startFromPage(1);
+  seconds(1.5f);
+  board->getPropsWidget()->onPropClickedCB(board->getPropsWidget()->getItemByType(256), nullptr);
+  MapNpcMgr* npcs = MapNpcMgr::getInstance();
+  auto sawOnTheHero = [&] {
+    npcs->clearAll();
+    npcs->addRollNpcToMap(board->getCurrMap(), 1);
+    RollMoveSprite* saw = *npcs->getRollSprites().begin();
+    saw->setRollPos(board->getHero()->getRolePos());
+    npcs->checkWithMainRoleAllTime(board->getHero()->getCollRect());
+  };
+  sawOnTheHero();
+  EXPECT_EQ(life(board), 30);
+  for (int i = 0; i < 61; ++i) {
+    npcs->clearAll();
+    steps(10);
+  }
+  ASSERT_FALSE(board->getHero()->isInIronSkin());
+  ASSERT_TRUE(board->getHero()->isInRunStatus());
+  sawOnTheHero();
+  EXPECT_EQ(life(board), 20);
 }
 
 // A dash prop pauses for its preview, then the dash starts and its button counts down.
