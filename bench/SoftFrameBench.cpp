@@ -55,6 +55,7 @@ void recordBusyFrame(stage::RenderQueue& queue) {
   for (int tries = 0; tries < 4 * kCoins && mgr->getGoldSprites().size() < kCoins; ++tries) mgr->addGoldToMap(map, -1);
   step(2);
   queue.clear();
+  queue.setView({0, 0, kWidth, kHeight});
   stage::Director::shared().getRunningScene()->visit(queue, stage::Affine::identity(), false);
 }
 

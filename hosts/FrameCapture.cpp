@@ -20,6 +20,7 @@ bool FrameCapture::save(const std::string& path) {
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
   stage::RenderQueue queue;
+  queue.setView({{0, 0}, renderer->getDesignSize()});
   if (stage::Scene* scene = stage::Director::shared().getRunningScene())
     scene->visit(queue, stage::Affine::identity(), false);
   renderer->clear(stage::Color::black());

@@ -1,6 +1,7 @@
 #include "engine/platform/RenderQueue.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +15,7 @@ uint64_t gFrames = 0;
 }  // namespace
 
 RenderQueue::RenderQueue() : frame_(++gFrames) {
+  updateSeen();
   grow(kInitialVertices, kInitialVertices / 4 * 6);
   batches_.reserve(64);
 }
@@ -27,6 +29,25 @@ void RenderQueue::clear() {
   clipStack_.clear();
   openClip_ = -1;
   openBatchClip_ = -2;  // no batch is open
+  updateSeen();
+}
+
+void RenderQueue::setView(const Rect& rect) {
+  hasView_ = true;
+  view_ = rect;
+  updateSeen();
+}
+
+void RenderQueue::updateSeen() {
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  seen_[0] = seen_[1] = -kFar;
+  seen_[2] = seen_[3] = kFar;
+  auto limitTo = [this](const Rect& r) {
+    seen_[0] = std::max(seen_[0], r.minX()), seen_[1] = std::max(seen_[1], r.minY());
+    seen_[2] = std::min(seen_[2], r.maxX()), seen_[3] = std::min(seen_[3], r.maxY());
+  };
+  if (hasView_) limitTo(view_);
+  if (openClip_ >= 0) limitTo(clipRects_[static_cast<size_t>(openClip_)]);
 }
 
 void RenderQueue::grow(size_t vertexCount, size_t indexCount) {
@@ -94,16 +115,18 @@ void RenderQueue::writeQuadIndices() {
 }
 
 void RenderQueue::addSolidQuad(const Vec2 corners[4], Color color, BlendMode blend) {
-  Vertex* quad = addQuad(nullptr, blend);
+  Vertex quad[4];
   for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, color, 0, 0};
+  addQuadIfSeen(nullptr, blend, quad);
 }
 
 void RenderQueue::addRect(const Texture* texture, BlendMode blend, const Affine& t, const Rect& rect, Color color) {
   Vec2 corners[4] = {t.apply({rect.minX(), rect.minY()}), t.apply({rect.maxX(), rect.minY()}),
                      t.apply({rect.minX(), rect.maxY()}), t.apply({rect.maxX(), rect.maxY()})};
   static constexpr float kUV[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-  Vertex* quad = addQuad(texture, blend);
+  Vertex quad[4];
   for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, color, kUV[i][0], kUV[i][1]};
+  addQuadIfSeen(texture, blend, quad);
 }
 
 void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, size_t vertexCount,
@@ -113,6 +136,7 @@ void RenderQueue::addTriangles(const Texture* texture, BlendMode blend, const Ve
     Log::line("RenderQueue::addTriangles,error,index out of range");
     return;
   }
+  if (allOutside(vertices, vertexCount)) return;
   grow(vertexCount, indexCount);
   if (texture != openTexture_ || blend != openBlend_ || openClip_ != openBatchClip_) openBatch(texture, blend);
   std::copy(vertices, vertices + vertexCount, vertexData_ + vertexCount_);
@@ -128,12 +152,23 @@ void RenderQueue::pushClip(const Rect& rect) {
   clipRects_.push_back(clip);
   openClip_ = static_cast<int>(clipRects_.size() - 1);
   clipStack_.push_back(openClip_);
+  updateSeen();
 }
 
 void RenderQueue::popClip() {
   if (clipStack_.empty()) return;
   clipStack_.pop_back();
   openClip_ = clipStack_.empty() ? -1 : clipStack_.back();
+  updateSeen();
+}
+
+bool RenderQueue::allOutside(const Vertex* vertices, size_t count) const {
+  float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+  for (size_t i = 1; i < count; ++i) {
+    x0 = std::min(x0, vertices[i].x), x1 = std::max(x1, vertices[i].x);
+    y0 = std::min(y0, vertices[i].y), y1 = std::max(y1, vertices[i].y);
+  }
+  return isBoxCulled(x0, y0, x1, y1);
 }
 
 }  // namespace stage

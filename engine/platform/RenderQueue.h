@@ -5,8 +5,12 @@
 // same texture, blend mode and clip rectangle shares a batch, so batching follows
 // drawing order and needs no batch node. The queue does not retain textures: it is
 // filled and rendered within one frame while the nodes hold them. clear() keeps
-// the arrays' capacity, so a steady scene allocates nothing per frame.
+// the arrays' capacity, so a steady scene allocates nothing per frame. Once a
+// view is set, quads that lie wholly outside it (or outside the clip in force)
+// are not queued: addRect(), addSolidQuad(), addTriangles() and addQuadIfSeen()
+// leave them out, and drawing loops that write corners in place ask isCulled().
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -80,6 +84,27 @@ class RenderQueue {
   void addTriangles(const Texture* texture, BlendMode blend, const Vertex* vertices, size_t vertexCount,
                     const uint32_t* indices, size_t indexCount);
 
+  // Quads from now on are culled against rect (window points) and the clips
+  // within it; until the first call nothing is culled. clear() keeps the view.
+  void setView(const Rect& rect);
+  // True when the quad (four corners, in addQuad() order) lies wholly outside the
+  // view or the clip in force, so that drawing it would change no pixel.
+  bool isCulled(const Vertex* quad) const {
+    float x0 = std::min(std::min(quad[0].x, quad[1].x), std::min(quad[2].x, quad[3].x));
+    float x1 = std::max(std::max(quad[0].x, quad[1].x), std::max(quad[2].x, quad[3].x));
+    float y0 = std::min(std::min(quad[0].y, quad[1].y), std::min(quad[2].y, quad[3].y));
+    float y1 = std::max(std::max(quad[0].y, quad[1].y), std::max(quad[2].y, quad[3].y));
+    return isBoxCulled(x0, y0, x1, y1);
+  }
+  // The same for the box [x0, x1] x [y0, y1].
+  bool isBoxCulled(float x0, float y0, float x1, float y1) const {
+    return x1 <= seen_[0] || x0 >= seen_[2] || y1 <= seen_[1] || y0 >= seen_[3];
+  }
+  // Appends the quad whose corners are given (addQuad() order) unless it is culled.
+  void addQuadIfSeen(const Texture* texture, BlendMode blend, const Vertex* quad) {
+    if (!isCulled(quad)) std::copy(quad, quad + 4, addQuad(texture, blend));
+  }
+
   // Limits what follows to rect (window points), intersected with the current clip.
   void pushClip(const Rect& rect);
   // Restores the clip in force before the matching pushClip(); extra pops are ignored.
@@ -130,6 +155,13 @@ class RenderQueue {
   int openClip_ = -1;
   std::vector<Rect> clipRects_;
   std::vector<int> clipStack_;
+  // What is seen: the view within the clip in force, as x0, y0, x1, y1.
+  void updateSeen();
+  // True when the box of the vertices lies outside what is seen.
+  bool allOutside(const Vertex* vertices, size_t count) const;
+  bool hasView_ = false;
+  Rect view_;
+  float seen_[4];
 };
 
 }  // namespace stage

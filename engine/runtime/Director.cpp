@@ -116,6 +116,7 @@ void Director::drawScene() {
   Renderer* renderer = Renderer::current();
   if (!renderer) return;
   queue_->clear();
+  queue_->setView({{0, 0}, renderer->getDesignSize()});
   if (running_) running_->visit(*queue_, Affine::identity(), false);
   renderer->clear(Color::black());
   renderer->render(*queue_);

@@ -188,7 +188,7 @@ void BitmapLabel::draw(RenderQueue& queue, const Affine& transform) {
   for (const GlyphQuad& q : quads_) {
     Texture* page = font_->pageTexture(q.page);
     if (!page) continue;
-    RenderQueue::Vertex* v = queue.addQuad(page, BlendMode::Alpha);
+    RenderQueue::Vertex v[4];
     Vec2 ll = transform.apply(q.rect.origin);
     Vec2 lr = transform.apply({q.rect.maxX(), q.rect.minY()});
     Vec2 ul = transform.apply({q.rect.minX(), q.rect.maxY()});
@@ -197,6 +197,7 @@ void BitmapLabel::draw(RenderQueue& queue, const Affine& transform) {
     v[1] = {lr.x, lr.y, color, q.u1, q.v1};
     v[2] = {ul.x, ul.y, color, q.u0, q.v0};
     v[3] = {ur.x, ur.y, color, q.u1, q.v0};
+    queue.addQuadIfSeen(page, BlendMode::Alpha, v);
   }
 }
 

@@ -206,11 +206,12 @@ void ParticleSystem::draw(RenderQueue& queue, const Affine& transform) {
     Vec2 center = drawPosition(p, inverse);
     Color color = ColorF{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a}.to8();
     float radians = -p.rotation * kDegToRad;  // clockwise degrees
-    RenderQueue::Vertex* quad = queue.addQuad(texture_.get(), blend);
+    RenderQueue::Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
       Vec2 corner = transform.apply(center + (kCorners[i] * p.size).rotated(radians));
       quad[i] = {corner.x, corner.y, color, kU[i], kV[i]};
     }
+    queue.addQuadIfSeen(texture_.get(), blend, quad);
   }
 }
 

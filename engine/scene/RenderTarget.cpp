@@ -35,6 +35,7 @@ bool RenderTarget::renderNode(Node* node, Color clearColor) {
     return false;
   }
   queue_.clear();
+  queue_.setView({{0, 0}, texture_->getContentSize()});
   node->visit(queue_, Affine::identity(), true);
   renderer->clear(clearColor);
   renderer->render(queue_);

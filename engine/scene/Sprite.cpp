@@ -281,22 +281,25 @@ void writeMapped(RenderQueue::Vertex* v, const float (&uv)[4][2], const std::arr
   return typeid(*node) == typeid(Sprite) && node->getChildrenCount() == 0;
 }
 
-[[gnu::always_inline]] inline void Sprite::writeUnder(RenderQueue::Vertex* v, const Affine& t, bool unturned,
-                                                      Color color) const {
+[[gnu::always_inline]] inline bool Sprite::writeUnder(RenderQueue::Vertex* v, const Affine& t, bool unturned,
+                                                      Color color, const RenderQueue& queue) const {
   if (!unturned || getRotation() != 0 || isIgnoreAnchorPointForPosition()) {
     writeMapped(v, uv_, edges(), t * nodeToParentTransform(), color);
-    return;
+    return !queue.isCulled(v);
   }
   // The node-to-parent transform without rotation, folded into t: a corner at
   // node x lands at t.a * (position.x + scaleX * (x - anchor.x)) + t.tx.
   const float* e = anchoredEdges_;
   float sx = t.a * getScaleX(), bx = t.a * getPositionX() + t.tx;
   float sy = t.d * getScaleY(), by = t.d * getPositionY() + t.ty;
-  writeAligned(v, uv_, bx + sx * e[0], bx + sx * e[1], by + sy * e[2], by + sy * e[3], color);
+  float x0 = bx + sx * e[0], x1 = bx + sx * e[1], y0 = by + sy * e[2], y1 = by + sy * e[3];
+  if (queue.isBoxCulled(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) return false;
+  writeAligned(v, uv_, x0, x1, y0, y1, color);
+  return true;
 }
 
 template <bool kUnturned, bool kTint>
-size_t Sprite::writeRun(const std::vector<Node*>& children, size_t i, RenderQueue::Vertex* out,
+size_t Sprite::writeRun(const RenderQueue& queue, const std::vector<Node*>& children, size_t i, RenderQueue::Vertex* out,
                         const Affine& transform, Color share, size_t* written) {
   // Locals, so that writing the corners does not make the compiler read these again.
   const auto* first = static_cast<const Sprite*>(children[i]);
@@ -312,7 +315,7 @@ size_t Sprite::writeRun(const std::vector<Node*>& children, size_t i, RenderQueu
     if (!sprite->isVisible()) continue;
     Color color = sprite->ownShade_;
     if constexpr (kTint) color = tinted(color, share);
-    sprite->writeUnder(out + 4 * quads++, t, kUnturned, color);
+    if (sprite->writeUnder(out + 4 * quads, t, kUnturned, color, queue)) ++quads;
   }
   *written = quads;
   return i;
@@ -340,13 +343,16 @@ void Sprite::visitChildren(RenderQueue& queue, const std::vector<Node*>& childre
     const auto* first = static_cast<const Sprite*>(children[i]);
     RenderQueue::Vertex* out = queue.beginQuads(first->texture_.get(), first->blend_, count - i);
     size_t written = 0;
-    i = writer(children, i, out, transform, share, &written);
+    i = writer(queue, children, i, out, transform, share, &written);
     queue.finishQuads(written);
   }
 }
 
 void Sprite::draw(RenderQueue& queue, const Affine& t) {
-  if (texture_) writeMapped(queue.addQuad(texture_.get(), blend_), uv_, edges(), t, shade(queue));
+  if (!texture_) return;
+  RenderQueue::Vertex quad[4];
+  writeMapped(quad, uv_, edges(), t, shade(queue));
+  queue.addQuadIfSeen(texture_.get(), blend_, quad);
 }
 
 }  // namespace stage

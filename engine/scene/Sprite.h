@@ -105,13 +105,15 @@ class Sprite : public Node {
   static bool isPlain(const Node* node);
   // Writes the quad's corners under a parent drawn by parentTransform (unturned
   // when that has no rotation): straight from position, scale and anchor when the
-  // sprite has no rotation either.
-  void writeUnder(RenderQueue::Vertex* corners, const Affine& parentTransform, bool unturned, Color color) const;
+  // sprite has no rotation either. False when queue culls the quad (its corners
+  // may then be left unwritten).
+  bool writeUnder(RenderQueue::Vertex* corners, const Affine& parentTransform, bool unturned, Color color,
+                  const RenderQueue& queue) const;
   // Writes the run of plain sprites of children that starts at i and shares its
-  // texture and blend into out; returns where the run ends, with the number of
-  // quads written in *written.
+  // texture and blend into out, leaving out those queue culls; returns where the
+  // run ends, with the number of quads written in *written.
   template <bool kUnturned, bool kTint>
-  static size_t writeRun(const std::vector<Node*>& children, size_t i, RenderQueue::Vertex* out,
+  static size_t writeRun(const RenderQueue& queue, const std::vector<Node*>& children, size_t i, RenderQueue::Vertex* out,
                          const Affine& transform, Color share, size_t* written);
 
   // Kept small and in the order drawing reads it (drawing thousands of sprites

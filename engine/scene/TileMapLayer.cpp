@@ -8,7 +8,6 @@
 
 #include "engine/content/Textures.h"
 #include "engine/platform/RenderQueue.h"
-#include "engine/platform/Renderer.h"
 
 namespace stage {
 namespace {
@@ -173,19 +172,14 @@ void TileMapLayer::draw(RenderQueue& queue, const Affine& transform) {
   if (quads_.empty()) return;
   Color color = getDisplayedColor();
   color.a = getDisplayedOpacity();
-  Renderer* renderer = Renderer::current();
-  Rect window(Vec2(), renderer ? renderer->getDesignSize() : Size(1e9f, 1e9f));
-  bool axisAligned = transform.b == 0 && transform.c == 0;
   for (const TileQuad& quad : quads_) {
     Vec2 origin = transform.apply(quad.rect.origin);
     Vec2 across(transform.a * quad.rect.size.width, transform.b * quad.rect.size.width);
     Vec2 up(transform.c * quad.rect.size.height, transform.d * quad.rect.size.height);
-    if (axisAligned && !window.intersectsRect(Rect(std::min(origin.x, origin.x + across.x), std::min(origin.y, origin.y + up.y),
-                                                   std::fabs(across.x), std::fabs(up.y))))
-      continue;
     Vec2 corners[4] = {origin, origin + across, origin + up, origin + across + up};
-    RenderQueue::Vertex* v = queue.addQuad(textures_[quad.texture].get(), BlendMode::Alpha);
+    RenderQueue::Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {corners[i].x, corners[i].y, color, quad.u[i], quad.v[i]};
+    queue.addQuadIfSeen(textures_[quad.texture].get(), BlendMode::Alpha, v);
   }
 }
 

@@ -16,8 +16,10 @@ namespace {
 
 class TileMapTest : public contenttest::ContentFixture {
  protected:
+  // What node queues for a frame of the window.
   RenderQueue drawn(Node* node) {
     RenderQueue queue;
+    queue.setView({{0, 0}, Renderer::current()->getDesignSize()});
     node->visit(queue, Affine::identity(), true);
     return queue;
   }
