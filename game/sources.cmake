@@ -9,6 +9,8 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shell/MainScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/GameBoard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/GameRunMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shell/ReplayMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shell/RunReplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/GameBoardLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/AutoPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/MenuAutoPlayer.cpp

@@ -4,11 +4,15 @@
 #include "engine/runtime/KeyDispatcher.h"
 #include "engine/runtime/TouchDispatcher.h"
 #include "game/shell/AppDelegate.h"
+#include "game/shell/ReplayMgr.h"
 
 namespace quenz {
 namespace {
 
 constexpr int kFinger = 0;
+
+// A replay plays its own recorded input; the player's would make it differ.
+bool playingBack() { return ReplayMgr::getInstance()->isPlayingBack(); }
 
 }  // namespace
 
@@ -18,11 +22,13 @@ stage::Vec2 HostInput::toPoints(stage::Vec2 pixel) {
 }
 
 void HostInput::pointerDown(stage::Vec2 pixel) {
+  if (playingBack()) return;
   fingerDown_ = true;
   stage::TouchDispatcher::shared().touchBegan(kFinger, toPoints(pixel));
 }
 
 void HostInput::pointerMove(stage::Vec2 pixel) {
+  if (playingBack()) return;
   if (fingerDown_) stage::TouchDispatcher::shared().touchMoved(kFinger, toPoints(pixel));
 }
 
@@ -33,18 +39,28 @@ void HostInput::pointerUp(stage::Vec2 pixel) {
 }
 
 void HostInput::wheel(stage::Vec2 pixel, float dx, float dy) {
+  if (playingBack()) return;
   stage::TouchDispatcher::shared().dispatchWheel(toPoints(pixel), dx, dy);
 }
 
-void HostInput::text(const std::string& utf8) { stage::KeyDispatcher::shared().dispatchText(utf8); }
+void HostInput::text(const std::string& utf8) {
+  if (!playingBack()) stage::KeyDispatcher::shared().dispatchText(utf8);
+}
 
-void HostInput::key(const std::string& name) { stage::KeyDispatcher::shared().dispatchKey(name); }
+void HostInput::key(const std::string& name) {
+  if (!playingBack()) stage::KeyDispatcher::shared().dispatchKey(name);
+}
 
-void HostInput::back() { stage::KeyDispatcher::shared().dispatchBack(); }
+void HostInput::back() {
+  if (!playingBack()) stage::KeyDispatcher::shared().dispatchBack();
+}
 
-void HostInput::menu() { stage::KeyDispatcher::shared().dispatchMenu(); }
+void HostInput::menu() {
+  if (!playingBack()) stage::KeyDispatcher::shared().dispatchMenu();
+}
 
 void HostInput::enterBackground() {
+  if (playingBack()) return;
   if (background_) return;
   background_ = true;
   fingerDown_ = false;

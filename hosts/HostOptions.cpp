@@ -93,6 +93,7 @@ const std::vector<Flag>& flags() {
       {"--ui-gallery", nullptr, [](HostOptions& o) { o.launch.uiGallery = true; }},
       {"--help", nullptr, [](HostOptions& o) { o.help = true; }},
       {"--version", nullptr, [](HostOptions& o) { o.version = true; }},
+      {"--replay", [](const std::string& v, HostOptions& o) { return nonEmpty(v, o.replay); }, nullptr},
       {"--inspect", [](const std::string& v, HostOptions& o) { return nonEmpty(v, o.inspect); }, nullptr},
       {"--window", [](const std::string& v, HostOptions& o) { return parseWindow(v, o.windowWidth, o.windowHeight); },
        nullptr},
@@ -201,6 +202,7 @@ const char* HostOptions::usage() {
          "  --assets DIR            asset root (default: the generated assets of the build)\n"
          "  --seed N                seed lrand48 with srand48(N)\n"
          "  --record-audio FILE     headless: write every audio call with its frame to FILE\n"
+         "  --replay FILE           play a recorded run back (headless or in the window), then exit\n"
          "  --draw-all              headless: draw every frame, not only the saved ones\n";
 }
 

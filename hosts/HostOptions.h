@@ -34,6 +34,8 @@ struct HostOptions {
   bool help = false;
   // --version: print the version and the asset root, then exit.
   bool version = false;
+  // --replay FILE: play a recorded run back.
+  std::string replay;
   // The flags the game reads.
   LaunchOptions launch;
 

@@ -12,6 +12,12 @@ class HostSetup {
  public:
   // Applies options to stage and the game; returns the writable directory.
   static std::string prepare(const HostOptions& options);
+  // With --replay: loads the replay, starts its role's run at once, gives the
+  // headless run frames enough for it, and (without --data) plays in a scratch
+  // writable directory removed at exit, so the player's saves stay as they are.
+  // The exit code 2 with a message on standard error when the replay does not
+  // fit, else 0.
+  static int preparePlayback(HostOptions& options);
 };
 
 }  // namespace quenz

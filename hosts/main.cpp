@@ -8,6 +8,7 @@
 #include "hosts/DesktopHost.h"
 #include "hosts/HeadlessHost.h"
 #include "hosts/HostOptions.h"
+#include "hosts/HostSetup.h"
 #include "hosts/InstallLayout.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     std::puts(stage::Inspector::inspectJson(options.inspect, &exitCode).c_str());
     return exitCode;
   }
+  if (int refused = quenz::HostSetup::preparePlayback(options)) return refused;
   if (options.headless) return quenz::HeadlessHost(options).run();
   return quenz::DesktopHost(options).run();
 }

@@ -106,10 +106,12 @@ void Director::mainLoop(double realSeconds) {
 }
 
 void Director::stepLogic() {
+  stepping_ = true;
   if (pending_) switchToPendingScene();
   scheduler_.update(kStepSeconds);
   ActionRunner::shared().update(kStepSeconds);
   ++totalFrames_;
+  stepping_ = false;
 }
 
 void Director::drawScene() {

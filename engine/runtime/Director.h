@@ -76,9 +76,12 @@ class Director {
 
   // Logic steps run so far.
   uint64_t getTotalFrames() const { return totalFrames_; }
+  // True while stepLogic() runs (input then comes from the game itself, not the host).
+  bool isSteppingLogic() const { return stepping_; }
   Scheduler& getScheduler() { return scheduler_; }
 
  private:
+  bool stepping_ = false;
   void switchToPendingScene();
   // Lets scene exit, cleans it up and releases it.
   void dropScene(Scene* scene);

@@ -41,18 +41,22 @@ void KeyDispatcher::toEach(Fn fn) {
 }
 
 void KeyDispatcher::dispatchBack() {
+  if (observer_) observer_(Kind::Back, "");
   toEach([](KeyHandler& h) { h.keyBackClicked(); });
 }
 
 void KeyDispatcher::dispatchMenu() {
+  if (observer_) observer_(Kind::Menu, "");
   toEach([](KeyHandler& h) { h.keyMenuClicked(); });
 }
 
 void KeyDispatcher::dispatchText(const std::string& utf8) {
+  if (observer_) observer_(Kind::Text, utf8);
   toEach([&utf8](KeyHandler& h) { h.onTextInput(utf8); });
 }
 
 void KeyDispatcher::dispatchKey(const std::string& name) {
+  if (observer_) observer_(Kind::Key, name);
   toEach([&name](KeyHandler& h) { h.onKeyPressed(name); });
 }
 

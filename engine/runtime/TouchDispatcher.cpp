@@ -78,6 +78,7 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
     Log::format("TouchDispatcher::touchBegan,error,touch %d began twice; the first is cancelled", id);
     finish(id, location, true);
   }
+  if (observer_) observer_(Phase::Began, id, location);
   Touch* touch = startTouch(id, location);
   handlers_.forEachRanked(drawRank, [touch, id](Handlers::Entry& entry) {
     if (!entry.handler->onTouchBegan(touch)) return false;
@@ -106,6 +107,7 @@ Touch* TouchDispatcher::startTouch(int id, Vec2 location) {
 void TouchDispatcher::touchMoved(int id, Vec2 location) {
   auto it = touches_.find(id);
   if (it == touches_.end()) return;
+  if (observer_) observer_(Phase::Moved, id, location);
   Touch* touch = it->second.get();
   touch->moveTo(location);
   handlers_.forEach([touch, id](Handlers::Entry& entry) {
@@ -132,6 +134,7 @@ void TouchDispatcher::finish(int id, Vec2 location, bool cancelled) {
   // The touch leaves the table first, so a handler may start a new one with this id.
   std::unique_ptr<Touch> touch = std::move(it->second);
   touches_.erase(it);
+  if (observer_) observer_(cancelled ? Phase::Cancelled : Phase::Ended, id, location);
   touch->moveTo(location);
   handlers_.forEach([&touch, id, cancelled](Handlers::Entry& entry) {
     if (!dropClaim(entry.state, id)) return false;

@@ -21,6 +21,7 @@
 //                                                   order until one returns true
 //
 // Single-threaded; hosts call it between logic steps.
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -65,6 +66,12 @@ class TouchDispatcher {
   bool dispatchWheel(Vec2 location, float dx, float dy);
   size_t activeTouchCount() const { return touches_.size(); }
 
+  // Sees every touch event the dispatcher receives, before any handler does
+  // (replays record the input of a run with it); null stops it.
+  enum class Phase { Began, Moved, Ended, Cancelled };
+  using Observer = std::function<void(Phase phase, int id, Vec2 location)>;
+  void setObserver(Observer observer) { observer_ = std::move(observer); }
+
  private:
   struct Claims {
     bool swallows = false;
@@ -81,6 +88,7 @@ class TouchDispatcher {
   Handlers handlers_;
   HandlerList<TouchHandler, NoState> wheelHandlers_;
   std::map<int, std::unique_ptr<Touch>> touches_;
+  Observer observer_;
 };
 
 }  // namespace stage

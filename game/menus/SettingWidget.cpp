@@ -28,9 +28,14 @@ SettingWidget::SettingWidget(uilib::BasWidget* pageHost) : BasPageWidget(pageHos
                                             rewardOffButton, &SettingWidget::onRewardClicked);
   loginRow->setTop("soundRow", AnchorType::Bottom);
   loginRow->topMargin = 20;
+  uilib::BasWidget* ghostRow = addSwitchRow("quenz/setting/ghostbg.png", "ghostRow", ghostOnButton, ghostOffButton,
+                                            &SettingWidget::onGhostClicked);
+  ghostRow->setTop("loginRow", AnchorType::Bottom);
+  ghostRow->topMargin = 20;
   GateMgr* gate = GateMgr::getInstance();
   (gate->isSoundOn() ? soundOffButton : soundOnButton)->setVisible(false);
   (gate->isRewardShow() ? rewardOffButton : rewardOnButton)->setVisible(false);
+  (gate->isGhostOn() ? ghostOffButton : ghostOnButton)->setVisible(false);
   setStandardActions();
 }
 
@@ -65,6 +70,10 @@ void SettingWidget::onSoundClicked(stage::Node*, void*) {
 
 void SettingWidget::onRewardClicked(stage::Node*, void*) {
   GateMgr::getInstance()->setRewardShow(toggleRow(rewardOnButton, rewardOffButton));
+}
+
+void SettingWidget::onGhostClicked(stage::Node*, void*) {
+  GateMgr::getInstance()->setGhostOn(toggleRow(ghostOnButton, ghostOffButton));
 }
 
 void SettingWidget::pageClosed() {

@@ -1,6 +1,6 @@
 #pragma once
-// The settings pop-up of the main menu: the sound switch and the switch that
-// offers the daily reward, each a row with a "checked" (on) and an "unchecked"
+// The settings pop-up of the main menu: the sound switch, the switch that
+// offers the daily reward and the one that shows the best run's ghost, each a row with a "checked" (on) and an "unchecked"
 // (off) button of which one shows. A toggle is stored in GateMgr at once (sound
 // goes quiet at once); the progress is saved when the page has left, and only
 // when a switch was toggled.
@@ -15,6 +15,8 @@ class SettingWidget : public BasPageWidget {
   uilib::BasButton* getSoundOffButton() const { return soundOffButton; }
   uilib::BasButton* getRewardOnButton() const { return rewardOnButton; }
   uilib::BasButton* getRewardOffButton() const { return rewardOffButton; }
+  uilib::BasButton* getGhostOnButton() const { return ghostOnButton; }
+  uilib::BasButton* getGhostOffButton() const { return ghostOffButton; }
 
  private:
   // A row picture at 0.5 across with its on and off buttons; the buttons are answered.
@@ -22,6 +24,7 @@ class SettingWidget : public BasPageWidget {
                                  uilib::BasButton*& off, void (SettingWidget::*toggle)(stage::Node*, void*));
   void onSoundClicked(stage::Node* sender, void* data);
   void onRewardClicked(stage::Node* sender, void* data);
+  void onGhostClicked(stage::Node* sender, void* data);
   // Swaps which button of the row shows; answers the new setting.
   bool toggleRow(uilib::BasButton* on, uilib::BasButton* off);
   void pageClosed() override;
@@ -31,4 +34,6 @@ class SettingWidget : public BasPageWidget {
   uilib::BasButton* soundOffButton = nullptr;
   uilib::BasButton* rewardOnButton = nullptr;
   uilib::BasButton* rewardOffButton = nullptr;
+  uilib::BasButton* ghostOnButton = nullptr;
+  uilib::BasButton* ghostOffButton = nullptr;
 };

@@ -60,7 +60,7 @@ int readInt(const std::string& name, int fallback, int min, int max) {
 // Every key the progress is saved under.
 std::vector<std::string> progressKeys() {
   std::vector<std::string> keys = {"gold",   "best", "num", "sumnum",  "sound", "reward",
-                                   "mon",    "day",  "currday", "title", "thew",  "biggift"};
+                                   "ghost",  "mon",    "day",  "currday", "title", "thew",  "biggift"};
   for (auto [prefix, count] : {std::pair{"m", 8}, {"p", 10}, {"end", 10}, {"role", 4}, {"item", 9}, {"save", 4}})
     for (int n = 1; n <= count; ++n) keys.push_back(key(prefix, n));
   return keys;
@@ -125,6 +125,7 @@ void GateMgr::loadUserInfo() {
   sumNum = readInt("sumnum", 0, 0, 1 << 30);
   soundOn = store().getBool("sound", true);
   rewardShow = store().getBool("reward", true);
+  ghostOn = store().getBool("ghost", true);
   switchSounds(soundOn);
   loadDailyStreak();
   bestTitleIndex = readInt("title", 0, 0, kMaxTitle);
@@ -198,6 +199,7 @@ void GateMgr::saveUserInfo() {
   s.setInteger("sumnum", sumNum);
   s.setBool("sound", soundOn);
   s.setBool("reward", rewardShow);
+  s.setBool("ghost", ghostOn);
   s.setInteger("mon", lastLoginMonth);
   s.setInteger("day", lastLoginDay);
   s.setInteger("currday", currDay);
@@ -276,6 +278,11 @@ int GateMgr::getPropLevel(int type) {
 void GateMgr::setPropToNextLevel(int type) {
   int id = getPropIdByEnum(type);
   if (id != 0 && propLevels[id] <= kMaxPropLevel - 1) ++propLevels[id];
+}
+
+void GateMgr::setPropLevel(int type, int level) {
+  int id = getPropIdByEnum(type);
+  if (id != 0) propLevels[id] = std::clamp(level, 1, kMaxPropLevel);
 }
 
 int GateMgr::getPropUpNeedGold(int type) {

@@ -55,6 +55,8 @@ class GateMgr {
   int getPropLevel(int type);
   // One level up, to at most 5.
   void setPropToNextLevel(int type);
+  // Sets a prop's level, kept within 1 and the top level (a replay restores the levels it ran with).
+  void setPropLevel(int type, int level);
   int getPropUpNeedGold(int type);
   // level -1 means the prop's current level.
   int getPropCurrLevelDuration(int type, int level = -1);
@@ -126,6 +128,9 @@ class GateMgr {
   void setSoundOn(bool on);
   bool isRewardShow() const { return rewardShow; }
   void setRewardShow(bool show) { rewardShow = show; }
+  // Whether the ghost of the best run runs beside the hero.
+  bool isGhostOn() const { return ghostOn; }
+  void setGhostOn(bool on) { ghostOn = on; }
   bool isBeginner() const { return beginner; }
   bool didBigGift() const { return bigGift; }
   void setBigGift() { bigGift = true; }
@@ -156,6 +161,7 @@ class GateMgr {
   std::vector<CallBackDef> titleListeners;
   bool soundOn = true;
   bool rewardShow = true;
+  bool ghostOn = true;
   int currDay = 1;
   int lastLoginMonth = 0;
   int lastLoginDay = 0;

@@ -11,6 +11,7 @@
 #include "game/shell/GameRunMgr.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/MainScene.h"
+#include "game/shell/ReplayMgr.h"
 #include "game/ui/FocusNavigator.h"
 #include "game/ui/UiGalleryLayer.h"
 
@@ -40,7 +41,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
   uilib::FocusNavigator::getInstance()->attach();
   // While a run is in play its keys are the board's (Space jumps, Up too), not the focus's.
   uilib::FocusNavigator::getInstance()->setSuspendedCB(
-      [] { return GameRunMgr::isExist() && GameRunMgr::getInstance()->isRunInPlay(); });
+      [] {
+        // A replay plays its recorded presses itself; keys must not press a second time.
+        return ReplayMgr::getInstance()->isPlayingBack() ||
+               (GameRunMgr::isExist() && GameRunMgr::getInstance()->isRunInPlay());
+      });
   if (options.uiGallery) {
     GameDataMgr::getInstance()->init();
     UiResMgr::getInstance()->init();
@@ -52,6 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+  ReplayMgr::getInstance()->notePause();
   SoundMgr::getInstance()->pauseAllSound();
   if (GameRunMgr::isExist()) GameRunMgr::getInstance()->pauseGameIfNeed();
   stage::Director::shared().stopAnimation();

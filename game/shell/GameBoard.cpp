@@ -31,11 +31,13 @@
 #include "game/shell/GameBoardLink.h"
 #include "game/shell/GameRunMgr.h"
 #include "game/shell/LaunchOptions.h"
+#include "game/shell/ReplayMgr.h"
 #include "game/ui/BasButton.h"
 #include "game/ui/BasWidget.h"
 #include "game/world/GameGenerator.h"
 #include "game/world/GameTiledBg.h"
 #include "game/world/GameTiledMap.h"
+#include "game/world/GhostRole.h"
 #include "game/world/RunSpriteRole.h"
 
 // Index: 1. construction  2. run control  3. services  4. per-frame step and camera  5. touches and keys
@@ -165,6 +167,8 @@ void GameBoard::buildPanels() {
 // ==== 2. Run control
 
 void GameBoard::setGameInfo(int roleIndex) {
+  // First, so that the seed it draws decides every random choice of the run.
+  ReplayMgr::getInstance()->beginRun(this, roleIndex);
   paused = false;
   cancelSceneFade();
   holdRunNodes(false);
@@ -177,6 +181,7 @@ void GameBoard::setGameInfo(int roleIndex) {
   npcMgr->setRoleIndex(roleIndex);
   npcMgr->setNpcBatch(roleBatch);
   createHero(roleIndex);
+  addGhost(roleIndex);
   propsWidget->initProps();
   SoundMgr::getInstance()->stopSoundBg();
   SoundMgr::getInstance()->playSoundBg(static_cast<int>(lrand48() % 4) + 1, true);
@@ -194,13 +199,29 @@ void GameBoard::createHero(int roleIndex) {
   hero->setMapType(currMap->getMapType());
 }
 
+void GameBoard::addGhost(int roleIndex) {
+  removeGhost();
+  ReplayMgr* replays = ReplayMgr::getInstance();
+  const RunReplay* best = replays->isPlayingBack() ? nullptr : replays->getBestRun(roleIndex);
+  if (!best || !GateMgr::getInstance()->isGhostOn()) return;
+  ghost = GhostRole::create(roleIndex, best);
+  roleBatch->addChild(ghost, kGhostZOrder);
+}
+
+void GameBoard::removeGhost() {
+  if (!ghost) return;
+  ghost->removeFromParent(true);
+  ghost = nullptr;
+}
+
 void GameBoard::showStartPage() {
   startPage->startPage();
   pressStartIfAsked();
 }
 
 void GameBoard::pressStartIfAsked() {
-  if (askedStartPressed || quenz::LaunchOptions::shared().runRole < 1) return;
+  if (askedStartPressed || !ReplayMgr::getInstance()->pressesStartItself(quenz::LaunchOptions::shared().runRole >= 1))
+    return;
   askedStartPressed = true;
   // The needle stops where the seed puts it.
   if (startPage->getNeedle()) startPage->getNeedle()->setRotation(static_cast<float>(lrand48() % 360));
@@ -306,6 +327,8 @@ void GameBoard::failGame() {
 // A run that ends during the scene-change fade must not come back when the fade
 // ends, and one that ends paused lets its nodes go.
 void GameBoard::stopRun() {
+  removeGhost();
+  ReplayMgr::getInstance()->endRun(generator->getDistanceNow(), npcMgr->getRoundGold());
   setTouchEnabled(false);
   unscheduleUpdate();
   cancelSceneFade();

@@ -40,6 +40,7 @@ class StartPage;
 class GameRunMgr;
 class GameTiledBg;
 class GameTiledMap;
+class GhostRole;
 class MapNpcMgr;
 class RunSpriteRole;
 
@@ -214,6 +215,9 @@ class GameBoard : public BasUiNode {
   void buildMapElements();
   void buildPanels();
   void createHero(int roleIndex);
+  // The best kept run of the role as a ghost beside the hero, when it is switched on.
+  void addGhost(int roleIndex);
+  void removeGhost();
   void skillPreviewConfirmed(int type);
   void onStartPageCB(stage::Node* sender, void* data);
   void onSkillPreviewCB(stage::Node* sender, void* data);
@@ -273,6 +277,9 @@ class GameBoard : public BasUiNode {
   std::unique_ptr<GameTiledMap> currMap;
   std::unique_ptr<GameTiledMap> prevMap;
   stage::SpriteBatch* roleBatch = nullptr;
+  GhostRole* ghost = nullptr;
+  // Under the hero (500 in the role batch).
+  static constexpr int kGhostZOrder = 400;
   std::unique_ptr<GameTiledBg> tiledBg;
   GameGenerator* generator = nullptr;
   bool changingScene = false;

@@ -36,6 +36,8 @@ class GameGenerator {
   // Adds the distance of the current scene to the run's and books it with the NPC manager.
   void saveRunInfo();
   int getRunDistance() const { return runDistance; }
+  // The distance run so far, the current scene's included (before it is booked).
+  int getDistanceNow() const { return static_cast<int>(runDistance + sceneDistance()); }
   int getCurrSceneId() const { return currSceneId; }
   // Scene 1 for the first scene of a run, then 2, 3 or 4 at random.
   void genCurrSceneId();

@@ -2,6 +2,7 @@
 target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ClientSrandGen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Utilities.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GhostRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasMoveController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleMoveController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteMoveController.cpp

@@ -11,6 +11,7 @@ quenz_add_test(hosts_tests
   ${CMAKE_CURRENT_LIST_DIR}/InputScriptTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PadMappingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReplayRunTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TreeDumpTest.cpp
   LIBS quenz_host)
 target_compile_definitions(hosts_tests PRIVATE QUENZ_BIN="$<TARGET_FILE:quenz>")

@@ -60,7 +60,7 @@ Json launch(const TempDir& dir, const std::string& script, int frames) {
   std::string path = dir.file("script.txt");
   std::ofstream(path) << script;
   std::string tree = dir.file("tree.json");
-  RunResult run = runQuenz({"--headless", "--data", dir.file("data"), "--window", "1280x720", "--seed", "5",
+  RunResult run = runQuenz({"--headless", "--data", dir.file("data"), "--window", "1280x720", "--seed", "11",
                             "--frames", std::to_string(frames), "--script", path, "--dump-tree",
                             std::to_string(frames) + ":" + tree},
                            dir);

@@ -54,9 +54,9 @@ TEST(RunScenario, ARunOfRoleOneJumpsOnTapsAndChainsMaps) {
   // Taps at the right, like a finger, once the opening dash has ended; the second
   // while the hero is still in the air.
   std::ofstream(script) << "1000 down 1000 400\n1001 up 1000 400\n1012 down 1000 400\n1013 up 1000 400\n";
-  // Seed 6 opens with a dash that leaves the hero on plain ground at the taps.
+  // Seed 1 opens with a dash that leaves the hero on plain ground at the taps.
   std::vector<std::string> args = {"--headless", "--data", dir.file("data"), "--window", "1280x720", "--run", "1",
-                                   "--seed", "6", "--frames", "1700", "--script", script};
+                                   "--seed", "1", "--frames", "1700", "--script", script};
   for (int frame : {999, 1029, 1120, 1700}) {
     args.push_back("--dump-tree");
     args.push_back(std::to_string(frame) + ":" + dir.file("t" + std::to_string(frame) + ".json"));
@@ -163,7 +163,7 @@ int countOf(const std::string& text, const std::string& what) {
 TEST(RunScenario, TheBotPlaysASeededRunThroughScenesEnemiesDashesAndABoss) {
   TempDir dir;
   std::string audio = dir.file("audio.txt");
-  RunResult run = runQuenz({"--headless", "--data", dir.file("data"), "--run", "1", "--autoplay", "--seed", "8",
+  RunResult run = runQuenz({"--headless", "--data", dir.file("data"), "--run", "1", "--autoplay", "--seed", "10",
                             "--frames", "20000", "--record-audio", audio},
                            dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;

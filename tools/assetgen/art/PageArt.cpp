@@ -10,10 +10,12 @@
 //   Records         goals, history and role rows, medals
 //   Settings        rows
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "tools/assetgen/art/ArtSubjects.h"
 #include "tools/assetgen/art/Emblems.h"
+#include "tools/assetgen/art/HeroRig.h"
 #include "tools/assetgen/art/Kit.h"
 
 namespace assetgen {
@@ -269,17 +271,27 @@ void addRecords(ArtBook& book) {
 
 void addSettings(ArtBook& book) {
   hint(book, "quenz/setting/settip.png", "设置", "Settings");
-  auto settingRow = [&](const std::string& path, const char* chinese, const char* english, int icon) {
+  auto settingRow = [&](const std::string& path, const char* chinese, const char* english,
+                        const std::function<void(cairo_t*)>& icon) {
     book.image(path, book.picture(440, 84, [=](cairo_t* cr) {
       panel(cr, 2, 2, 436, 80);
       cairo_arc(cr, 44, 42, 26, 0, kTwoPi);
       shadeRadial(cr, lighter(palette::kRole2, 0.3), 1.6);
-      propIcon(cr, icon, 44, 42, 17);
+      icon(cr);
       caption(cr, chinese, english, 170, 42, 26, palette::kUiButton);
     }));
   };
-  settingRow("quenz/setting/soundbg.png", "音乐音效", "SOUND", 5);
-  settingRow("quenz/setting/loginbg.png", "登录奖励", "LOGIN REWARD", 6);
+  auto prop = [](int index) { return [index](cairo_t* cr) { propIcon(cr, index, 44, 42, 17); }; };
+  settingRow("quenz/setting/soundbg.png", "音乐音效", "SOUND", prop(5));
+  settingRow("quenz/setting/loginbg.png", "登录奖励", "LOGIN REWARD", prop(6));
+  // The ghost of the best run: the hero's head, faded as the ghost is drawn.
+  settingRow("quenz/setting/ghostbg.png", "最佳幽灵", "BEST RUN GHOST", [](cairo_t* cr) {
+    cairo_push_group(cr);
+    HeroPose pose;
+    HeroRig(1).drawHead(cr, 44, 44, 0.62, pose);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.55);
+  });
 }
 
 }  // namespace
