@@ -67,12 +67,11 @@ std::optional<json> inspectFont(const std::string& path) {
               {"lineHeight", font->lineHeight()}, {"base", font->base()}, {"contentScale", scale},
               {"info", infoJson(font->info(), scale)}, {"common", commonJson(font->common(), scale)},
               {"declaredChars", font->declaredChars()}, {"declaredKernings", font->declaredKernings()},
-              {"pages", pagesJson(*font, path)}, {"glyphs", std::move(glyphList)}, {"kernings", std::move(kernings)},
-              {"warnings", font->warnings()}};
+              {"pages", pagesJson(*font, path)}, {"glyphs", std::move(glyphList)}, {"kernings", std::move(kernings)}};
 }
 
 }  // namespace
 
-void BitmapFontInspector::registerKind() { Inspector::registerKind({".fnt", {}, inspectFont}); }
+void BitmapFontInspector::registerKind() { Inspector::registerKind({".fnt", {}, inspectFont}, "bmfont"); }
 
 }  // namespace stage

@@ -52,7 +52,7 @@ std::optional<json> inspectSheet(const std::string& path) {
               {"metadata", {{"size", sizeJson(sheet->textureSize)}, {"textureFileName", sheet->textureFileName},
                             {"realTextureFileName", sheet->realTextureFileName}, {"pixelFormat", sheet->pixelFormat},
                             {"premultiplyAlpha", sheet->premultipliedAlpha}, {"smartupdate", sheet->smartUpdate}}},
-              {"contentScale", scale}, {"frames", std::move(frames)}, {"warnings", sheet->warnings}};
+              {"contentScale", scale}, {"frames", std::move(frames)}};
 }
 
 std::optional<json> inspectPlist(const std::string& path) {
@@ -99,9 +99,9 @@ json ContentInspectors::plistToJson(const PlistValue& value) {
 }
 
 void ContentInspectors::registerAll() {
-  Inspector::registerKind({".plist", {}, inspectPlist});
-  Inspector::registerKind({".plist", isSheetFile, inspectSheet});
-  for (const char* extension : {".png", ".jpg", ".jpeg"}) Inspector::registerKind({extension, {}, inspectImage});
+  Inspector::registerKind({".plist", {}, inspectPlist}, "plist");
+  Inspector::registerKind({".plist", isSheetFile, inspectSheet}, "plist");
+  for (const char* extension : {".png", ".jpg", ".jpeg"}) Inspector::registerKind({extension, {}, inspectImage}, "image");
 }
 
 }  // namespace stage

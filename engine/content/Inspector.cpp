@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/BitmapFontInspector.h"
@@ -15,8 +17,13 @@
 namespace stage {
 namespace {
 
-std::vector<InspectorKind>& kinds() {
-  static std::vector<InspectorKind> registered;
+struct RegisteredKind {
+  InspectorKind kind;
+  std::string content;
+};
+
+std::vector<RegisteredKind>& kinds() {
+  static std::vector<RegisteredKind> registered;
   return registered;
 }
 
@@ -49,13 +56,33 @@ std::string errorJson(const std::string& message, int* exitCode) {
   return nlohmann::json{{"error", message}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The newest kind that claims the file: by its content, or by its extension when
+// the kind names no content or the file's content says nothing.
 const InspectorKind* kindFor(const std::string& path) {
+  std::string content = Inspector::contentOf(path);
   std::string extension = extensionOf(path);
-  const std::vector<InspectorKind>& all = kinds();
+  const std::vector<RegisteredKind>& all = kinds();
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    if (it->extension == extension && (!it->claims || it->claims(path))) return &*it;
+    bool byContent = !content.empty() && it->content == content;
+    bool byExtension = it->kind.extension == extension && (it->content.empty() || content.empty());
+    if ((byContent || byExtension) && (!it->kind.claims || it->kind.claims(path))) return &it->kind;
   }
   return nullptr;
+}
+
+// The name of the root element of XML text, past the declaration, comments and doctype.
+std::string rootElementOf(std::string_view text) {
+  size_t at = 0;
+  while ((at = text.find('<', at)) != std::string_view::npos && at + 1 < text.size()) {
+    char next = text[at + 1];
+    if (next != '?' && next != '!') break;
+    size_t end = text.find(next == '!' && text.substr(at, 4) == "<!--" ? "-->" : ">", at);
+    if (end == std::string_view::npos) return {};
+    at = end;
+  }
+  if (at == std::string_view::npos) return {};
+  size_t end = text.find_first_of(" \t\r\n/>", at + 1);
+  return std::string(text.substr(at + 1, end == std::string_view::npos ? std::string_view::npos : end - at - 1));
 }
 
 // Collects the log lines written while it lives and keeps them off standard output.
@@ -66,14 +93,16 @@ class QuietLog {
     Log::setQuiet(false);
     Log::removeSink(id_);
   }
+  // Each line once, in the order written.
+  std::vector<std::string> distinctLines() const {
+    std::vector<std::string> seen;
+    for (const std::string& line : lines_)
+      if (std::find(seen.begin(), seen.end(), line) == seen.end()) seen.push_back(line);
+    return seen;
+  }
   std::string joined() const {
     std::string text;
-    std::vector<std::string> seen;
-    for (const std::string& line : lines_) {
-      if (std::find(seen.begin(), seen.end(), line) != seen.end()) continue;
-      seen.push_back(line);
-      text += (text.empty() ? "" : "; ") + line;
-    }
+    for (const std::string& line : distinctLines()) text += (text.empty() ? "" : "; ") + line;
     return text;
   }
 
@@ -84,9 +113,32 @@ class QuietLog {
 
 }  // namespace
 
-void Inspector::registerKind(InspectorKind kind) {
+void Inspector::registerKind(InspectorKind kind) { registerKind(std::move(kind), ""); }
+
+void Inspector::registerKind(InspectorKind kind, std::string content) {
   registerBuiltInsOnce();
-  kinds().push_back(std::move(kind));
+  kinds().push_back({std::move(kind), std::move(content)});
+}
+
+std::string Inspector::contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char buffer[1024] = {};
+  in.read(buffer, sizeof buffer);
+  std::string_view head(buffer, static_cast<size_t>(in.gcount()));
+  if (head.substr(0, 3) == "BMF") return "bmfont";
+  if (head.substr(0, 4) == "\x89PNG" || head.substr(0, 3) == "\xFF\xD8\xFF") return "image";
+  size_t first = head.find_first_not_of(" \t\r\n");
+  if (head.substr(0, 3) == "\xEF\xBB\xBF") first = head.find_first_not_of(" \t\r\n", 3);
+  if (first == std::string_view::npos) return {};
+  head.remove_prefix(first);
+  if (head.substr(0, 5) == "info " || head.substr(0, 7) == "common ") return "bmfont";
+  if (head.empty() || head[0] != '<') return {};
+  std::string root = rootElementOf(head);
+  if (root == "map") return "tmx";
+  if (root == "tileset") return "tsx";
+  if (root == "template") return "tx";
+  if (root == "font") return "bmfont";
+  return root;
 }
 
 std::string Inspector::inspectJson(const std::string& path, int* exitCode) {
@@ -99,6 +151,9 @@ std::string Inspector::inspectJson(const std::string& path, int* exitCode) {
   std::optional<nlohmann::json> result = kind->inspect(full);
   if (!result) return errorJson(log.joined().empty() ? "the loader refused " + path : log.joined(), exitCode);
   (*result)["file"] = full;
+  if (!result->contains("contentScale")) (*result)["contentScale"] = Files::shared().contentScale();
+  (*result)["lengthUnit"] = "points";
+  (*result)["warnings"] = log.distinctLines();
   *exitCode = 0;
   return result->dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -3,12 +3,18 @@
 // its kind, and the loader's result as JSON, so an artist can see what the game
 // reads from a file or why it refuses it ({"error": "..."} and exit code 1).
 //
-// Kinds are chosen by file extension (any case); several kinds may share one
-// (.plist: sprite sheets, particle systems, plain lists), and the most recently
-// registered kind that claims the file wins. The content kinds register
-// themselves (.tmx, .tsx, .plist sheets, particle systems and plain lists, .fnt,
-// .png, .jpg, .jpeg); other modules (sound) add theirs with registerKind()
-// before inspectJson() runs.
+// Kinds are chosen by the file's content (its first bytes: a PNG or JPEG
+// signature, a binary or text BMFont, the root element of an XML file), so a
+// font named .txt is read as a font; a file whose content names no kind is
+// chosen by extension (any case). Several kinds may share one content or
+// extension (plists: sprite sheets, particle systems, plain lists), and the most
+// recently registered kind that claims the file wins. The content kinds register
+// themselves (maps, tilesets, templates, plists, fonts, images); other modules
+// (sound) add theirs with registerKind() before inspectJson() runs.
+//
+// Every result also says the content scale and the unit of its lengths
+// ("points": pixels divided by the content scale), and lists under "warnings"
+// every warning (and error) line the load wrote although it succeeded.
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,12 +35,19 @@ struct InspectorKind {
 
 class Inspector {
  public:
-  // Adds a kind; it is asked before the kinds registered earlier.
+  // Adds a kind chosen by extension; it is asked before the kinds registered earlier.
   static void registerKind(InspectorKind kind);
+  // Adds a kind that reads files whose content Inspector::contentOf() names
+  // content ("tmx", "tsx", "tx", "plist", "bmfont", "image"), whatever their
+  // extension; the extension still counts for files whose content says nothing.
+  static void registerKind(InspectorKind kind, std::string content);
   // The JSON text for path (a file path as given on the command line); sets
   // *exitCode to 0, or to 1 when the file could not be loaded. Log lines written
   // while loading go to the log sinks only, not to standard output.
   static std::string inspectJson(const std::string& path, int* exitCode);
+  // What the file's first bytes say it holds: "tmx", "tsx", "tx", "plist",
+  // "bmfont", "image", or the root element of another XML file; empty when they say nothing.
+  static std::string contentOf(const std::string& path);
 };
 
 }  // namespace stage

@@ -30,7 +30,6 @@ std::optional<json> inspectParticles(const std::string& path) {
   bool gravity = config->mode == ParticleConfig::Mode::Gravity;
   return json{{"kind", "particles"}, {"mode", gravity ? "gravity" : "radius"}, {"configName", config->configName},
               {"rotationIsDir", config->rotationIsDir}, {"yCoordFlipped", config->yCoordFlipped},
-              {"warnings", config->warnings},
               {"contentScale", Files::shared().contentScale()}, {"emissionRate", config->emissionRate()},
               {"additive", config->isAdditive()}, {"values", std::move(values)},
               {"texture", {{"file", config->textureFileName}, {"embedded", file.empty()},
@@ -39,6 +38,6 @@ std::optional<json> inspectParticles(const std::string& path) {
 
 }  // namespace
 
-void ParticleInspector::registerKind() { Inspector::registerKind({".plist", isParticleFile, inspectParticles}); }
+void ParticleInspector::registerKind() { Inspector::registerKind({".plist", isParticleFile, inspectParticles}, "plist"); }
 
 }  // namespace stage

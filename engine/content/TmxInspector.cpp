@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/content/Files.h"
 #include "engine/content/Inspector.h"
 #include "engine/content/TmxParser.h"
 #include "engine/content/TmxReadState.h"
@@ -159,13 +160,28 @@ std::optional<json> inspectMap(const std::string& path) {
 }
 
 std::optional<json> inspectTileset(const std::string& path) {
-  std::vector<std::string> warnings;
-  std::optional<TmxTileset> tileset = TmxParser::loadTileset(path, &warnings);
+  std::optional<TmxTileset> tileset = TmxParser::loadTileset(path);
   if (!tileset) return std::nullopt;
   json result = TmxInspector::tilesetJson(*tileset);
   result["kind"] = "tsx";
-  result["warnings"] = warnings;
   return result;
+}
+
+// A template as an instance of it gets it: one object at the origin of a map
+// of one pixel, read by the map reader itself (so it resolves its tileset too).
+std::optional<json> inspectTemplate(const std::string& path) {
+  std::string name = path.substr(Files::directoryOf(path).size());
+  std::string escaped;
+  for (char c : name) escaped += c == '"' ? std::string("&quot;") : c == '&' ? std::string("&amp;") : c == '<' ? std::string("&lt;") : std::string(1, c);
+  std::string map = "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"><objectgroup name=\"template\">"
+                    "<object id=\"1\" template=\"" + escaped + "\" x=\"0\" y=\"0\"/></objectgroup></map>";
+  std::shared_ptr<const TmxMap> parsed = TmxParser::parse(map, Files::directoryOf(path), path);
+  if (!parsed || parsed->objectGroups.empty() || parsed->objectGroups[0].objects.empty()) return std::nullopt;
+  json object = objectJson(parsed->objectGroups[0].objects[0]);
+  for (const char* placed : {"id", "x", "y", "template"}) object.erase(placed);
+  json tilesets = json::array();
+  for (const TmxTileset& tileset : parsed->tilesets) tilesets.push_back(TmxInspector::tilesetJson(tileset));
+  return json{{"kind", "tx"}, {"object", std::move(object)}, {"tilesets", std::move(tilesets)}};
 }
 
 }  // namespace
@@ -202,14 +218,14 @@ json TmxInspector::mapJson(const TmxMap& map) {
                  {"nextLayerId", map.nextLayerId}, {"nextObjectId", map.nextObjectId},
                  {"compressionLevel", map.compressionLevel}, {"infinite", map.infinite},
                  {"properties", propertiesJson(map.typedProperties)}, {"propertyTypes", propertyTypesJson(map.typedProperties)},
-                 {"tilesets", std::move(tilesets)}, {"layers", layersJson(map)}, {"objectGroups", std::move(groups)},
-                 {"warnings", map.warnings}};
+                 {"tilesets", std::move(tilesets)}, {"layers", layersJson(map)}, {"objectGroups", std::move(groups)}};
   return result;
 }
 
 void TmxInspector::registerKinds() {
-  Inspector::registerKind({".tmx", {}, inspectMap});
-  Inspector::registerKind({".tsx", {}, inspectTileset});
+  Inspector::registerKind({".tmx", {}, inspectMap}, "tmx");
+  Inspector::registerKind({".tsx", {}, inspectTileset}, "tsx");
+  Inspector::registerKind({".tx", {}, inspectTemplate}, "tx");
 }
 
 }  // namespace stage

@@ -198,6 +198,16 @@ void EntryLayer::addPageButtons() {
   settings->setLeft("parent", AnchorType::Left);
   settings->setBottom("parent", AnchorType::Bottom);
   settings->setMargins(20);
+  // Sharing has no picture of its own: a green text button beside the settings.
+  auto* share = new uilib::BasButton();
+  share->setButtonInfoWithBorder("SHARE", kSmallFont, "buttongreen", {150, 64}, stage::Color::white());
+  share->setTouchInCB(this, &EntryLayer::onButtonPressed);
+  share->setClickCB(this, &EntryLayer::onShareClicked);
+  rootWidget->addChild(share, 2);
+  share->setName("shareButton");
+  share->setLeft("settingButton", AnchorType::Right);
+  share->leftMargin = 20;
+  share->setVertical("settingButton", 0.5f);
   uilib::BasButton* history = addButton("historyButton", "historyrank", kSmallFont, &EntryLayer::onHistoryClicked);
   history->setLeft("parent", AnchorType::Left);
   history->setBottom("parent", AnchorType::Bottom);
@@ -614,6 +624,8 @@ void EntryLayer::onGameWon(stage::Node*, void*) { setSelfVisible(true); }
 
 void EntryLayer::onGameShare(stage::Node*, void*) { shareScreen(); }
 
+void EntryLayer::onShareClicked(stage::Node*, void*) { shareScreen(); }
+
 void EntryLayer::onFinishMenu(stage::Node*, void*) { gameBoard->setVisible(false); }
 
 void EntryLayer::onFinishRestart(stage::Node*, void*) { createGame(finishRole); }
@@ -695,9 +707,11 @@ void EntryLayer::keyBackClicked() {
   stage::Director::shared().end();
 }
 
-// Return and Space press the focused button (the start button at first) through the focus navigator.
+// Return and Space press the focused button (the start button at first) through the focus navigator;
+// Left and Right switch the gallery until another key shows the focus, which they then move.
 void EntryLayer::onKeyPressed(const std::string& name) {
   if (isBoardShown() || getTopPage() || !rootWidget->isVisible()) return;
+  if (uilib::FocusNavigator::getInstance()->isFrameShown()) return;
   if (name == "Left") showNextRole();
   else if (name == "Right") showPreviousRole();
 }

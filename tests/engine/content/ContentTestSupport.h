@@ -74,7 +74,11 @@ class ContentFixture : public ::testing::Test {
     stage::Files::shared().setAssetRoot(fixtures());
     stage::Files::shared().setContentScale(1);
   }
-  void TearDown() override {
+  void TearDown() override { emptyCaches(); }
+
+ public:
+  // Content scale 1 again and every content cache emptied.
+  static void emptyCaches() {
     stage::Files::shared().setContentScale(1);
     stage::TmxCache::shared().clear();
     stage::SpriteFrames::shared().removeAll();
@@ -82,6 +86,8 @@ class ContentFixture : public ::testing::Test {
     stage::Textures::shared().removeAll();
     stage::ReleasePool::drain();
   }
+
+ protected:
   std::unique_ptr<stage::Renderer> renderer_;
 };
 

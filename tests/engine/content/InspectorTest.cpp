@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ImageDecoder.h"
+#include "engine/content/Files.h"
 #include "engine/content/Inspector.h"
 #include "tests/engine/content/ContentTestSupport.h"
 
@@ -97,4 +98,67 @@ TEST(ImageDecoder, DecodesPngAndJpegToRgba) {
   EXPECT_NEAR(jpeg->at(11, 5)[0], 255, 3);
   EXPECT_NEAR(jpeg->at(11, 5)[1], 128, 4);
   EXPECT_EQ(jpeg->at(11, 5)[3], 255);
+}
+
+TEST(Inspector, ChoosesTheLoaderByContentWhateverTheName) {
+  contenttest::ScratchDir dir;
+  dir.write("sheet.png", *Files::shared().readText(contenttest::fixtures() + "sheets/sheet.png"));
+  std::string text = *Files::shared().readText(std::string(QUENZ_TEST_FIXTURES) + "/text/twopage.fnt");
+  std::string binary = *Files::shared().readText(std::string(QUENZ_TEST_FIXTURES) + "/text/twopage-binary.fnt");
+  struct Case {
+    std::string file;
+    std::string contents;
+    const char* kind;
+  } cases[] = {
+      {"font.txt", text, "bitmapFont"},
+      {"font.dat", binary, "bitmapFont"},
+      {"level.xml", *Files::shared().readText(contenttest::fixtures() + "maps/layer-csv.tmx"), "tmx"},
+      {"sheet.xml", *Files::shared().readText(contenttest::fixtures() + "sheets/format0.plist"), "spritesheet"},
+      {"picture.bin", *Files::shared().readText(contenttest::fixtures() + "images/quad.png"), "image"},
+  };
+  for (const Case& c : cases) {
+    int exitCode = -1;
+    json result = json::parse(Inspector::inspectJson(dir.write(c.file, c.contents), &exitCode));
+    EXPECT_EQ(result["kind"], c.kind) << c.file << " " << result.dump();
+  }
+  EXPECT_EQ(Inspector::contentOf(contenttest::fixtures() + "maps/obj.tx"), "tx");
+}
+
+TEST(Inspector, EveryKindSaysItsScaleAndUnitAndListsTheLoadsWarnings) {
+  for (const char* file : {"maps/features.tmx", "maps/sets/tiles.tsx", "maps/obj.tx", "sheets/format3-mesh.plist", "images/quad.png"}) {
+    json result = inspect(file);
+    EXPECT_EQ(result["contentScale"], 1) << file;
+    EXPECT_EQ(result["lengthUnit"], "points") << file;
+    EXPECT_TRUE(result["warnings"].is_array()) << file;
+  }
+  json map = inspect("maps/features.tmx");
+  ASSERT_EQ(map["warnings"].size(), 2u);
+  EXPECT_NE(map["warnings"][0].get<std::string>().find("nowhere.png"), std::string::npos);
+  EXPECT_NE(inspect("sheets/format3-mesh.plist")["warnings"][0].get<std::string>().find("128x128"), std::string::npos);
+}
+
+TEST(Inspector, AMapShowsEveryLayerKindObjectShapeAndTheObjectsOwnPropertiesApart) {
+  json map = inspect("maps/features.tmx");
+  EXPECT_EQ(map["backgroundColor"], "#ff102030");
+  EXPECT_EQ(map["properties"]["spawn"]["where"]["x"], 3);
+  EXPECT_EQ(map["propertyTypes"]["spawn"]["class"], "Spawn");
+  std::vector<std::string> kinds;
+  for (const json& layer : map["layers"]) kinds.push_back(layer["kind"]);
+  EXPECT_EQ(kinds, std::vector<std::string>({"tiles", "objects", "image", "image", "objects"}));
+  EXPECT_EQ(map["layers"][0]["group"], "outer");
+  EXPECT_EQ(map["layers"][0]["tint"], "#ff804040");
+  const json& objects = map["layers"][4]["objects"];
+  EXPECT_EQ(objects[3]["shape"], "polygon");
+  EXPECT_EQ(objects[3]["points"][2], json({{"x", 16}, {"y", -8}}));
+  EXPECT_EQ(objects[5]["text"]["text"], "Hello");
+  EXPECT_EQ(objects[6]["flipHorizontal"], true);
+  const json& spawn = objects[7];
+  EXPECT_EQ(spawn["properties"], json({{"hp", 9}, {"kind", "slime"}}));  // no loader fields among them
+  EXPECT_EQ(spawn["propertyTypes"]["hp"], "int");
+  EXPECT_EQ(map["tilesets"][0]["tiles"][0]["animation"][1]["durationMs"], 200);
+
+  json tx = inspect("maps/obj.tx");
+  EXPECT_EQ(tx["object"]["shape"], "ellipse");
+  EXPECT_EQ(tx["object"]["width"], 8);
+  EXPECT_EQ(tx["object"]["properties"]["kind"], "slime");
 }

@@ -7,6 +7,7 @@ quenz_add_test(content_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpriteFramesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteSheetTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TexturesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TiledReferenceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TileMapTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TmxParserTest.cpp
 )
