@@ -11,6 +11,7 @@
 //   text input                        KeyDispatcher::dispatchText
 //   Esc / F1                          back key / menu key
 //   F11, Alt+Enter                    toggle full screen (leaving it restores the window's size)
+//   F3                                show or hide the frame rate
 //   F12                               PNG screenshot in the writable directory
 //   other key                         KeyDispatcher::dispatchKey(SDL key name: "Space", "Left")
 //   focus lost, minimised             enter the background
@@ -26,6 +27,7 @@ union SDL_Event;
 
 namespace quenz {
 
+class FrameRateDisplay;
 class GamePads;
 class DesktopWindow;
 class HostInput;
@@ -51,6 +53,7 @@ class DesktopHost {
   std::string writableDir_;
   std::unique_ptr<DesktopWindow> window_;
   std::unique_ptr<GamePads> pads_;
+  std::unique_ptr<FrameRateDisplay> frameRate_;
 };
 
 }  // namespace quenz
