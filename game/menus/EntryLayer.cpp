@@ -198,6 +198,16 @@ void EntryLayer::addPageButtons() {
   settings->setLeft("parent", AnchorType::Left);
   settings->setBottom("parent", AnchorType::Bottom);
   settings->setMargins(20);
+  // Sharing has no picture of its own: a green text button beside the settings.
+  auto* share = new uilib::BasButton();
+  share->setButtonInfoWithBorder("SHARE", kSmallFont, "buttongreen", {150, 64}, stage::Color::white());
+  share->setTouchInCB(this, &EntryLayer::onButtonPressed);
+  share->setClickCB(this, &EntryLayer::onShareClicked);
+  rootWidget->addChild(share, 2);
+  share->setName("shareButton");
+  share->setLeft("settingButton", AnchorType::Right);
+  share->leftMargin = 20;
+  share->setVertical("settingButton", 0.5f);
   uilib::BasButton* history = addButton("historyButton", "historyrank", kSmallFont, &EntryLayer::onHistoryClicked);
   history->setLeft("parent", AnchorType::Left);
   history->setBottom("parent", AnchorType::Bottom);
@@ -613,6 +623,8 @@ void EntryLayer::onGameFailed(stage::Node*, void*) {
 void EntryLayer::onGameWon(stage::Node*, void*) { setSelfVisible(true); }
 
 void EntryLayer::onGameShare(stage::Node*, void*) { shareScreen(); }
+
+void EntryLayer::onShareClicked(stage::Node*, void*) { shareScreen(); }
 
 void EntryLayer::onFinishMenu(stage::Node*, void*) { gameBoard->setVisible(false); }
 

@@ -161,6 +161,7 @@ class EntryLayer : public BasUiNode {
   void onGameFailed(stage::Node* sender, void* data);
   void onGameWon(stage::Node* sender, void* data);
   void onGameShare(stage::Node* sender, void* data);
+  void onShareClicked(stage::Node* sender, void* data);
   void onBigGiftClosed(stage::Node* sender, void* data);
   void onFinishMenu(stage::Node* sender, void* data);
   void onFinishRestart(stage::Node* sender, void* data);

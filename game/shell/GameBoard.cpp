@@ -27,6 +27,7 @@
 #include "game/screens/ReviveWidget.h"
 #include "game/screens/SkillPreWidget.h"
 #include "game/screens/StartPage.h"
+#include "game/services/AdBanner.h"
 #include "game/services/SoundMgr.h"
 #include "game/shell/GameBoardLink.h"
 #include "game/shell/GameRunMgr.h"
@@ -252,6 +253,7 @@ void GameBoard::startGame() {
     return;
   }
   // The prop buttons (served first) come with the props widget; the board sits just after them.
+  AdBanner::getInstance()->hideBanner();
   setTouchPriority(rootWidget->touchPriority);
   setSwallowsTouches(false);
   setTouchEnabled(true);
@@ -322,6 +324,7 @@ void GameBoard::failGame() {
   endRun();
   failCB(this);
   SoundMgr::getInstance()->playEffect(15);
+  AdBanner::getInstance()->showBanner();
 }
 
 // A run that ends during the scene-change fade must not come back when the fade

@@ -275,13 +275,16 @@ TEST_F(EntryLayerTest, KeysSwitchTheGalleryAndEscClosesAPageBeforeItEndsTheProgr
   EXPECT_TRUE(stage::Director::shared().isEnded());
 }
 
-TEST_F(EntryLayerTest, SharingWritesTheScreenPictureAndHandsItWithTheMessageToTheHost) {
+TEST_F(EntryLayerTest, TheShareButtonWritesThePictureForTheHostAndALostRunShowsTheBanner) {
   std::vector<std::string> handed;
   stage::HostBridge::shared().registerStaticMethod(AdBanner::kHostClass, "shareGame",
                                                    "(Ljava/lang/String;Ljava/lang/String;)V",
                                                    [&](const std::vector<std::string>& args) { handed = args; });
+  int banners = 0;
+  stage::HostBridge::shared().registerStaticMethod(AdBanner::kHostClass, "showBanner", "()V",
+                                                   [&](const std::vector<std::string>&) { ++banners; });
   openMenu();
-  ASSERT_TRUE(menu->shareScreen());
+  tap(widget("shareButton"));
   std::string picture = stage::Files::shared().writablePath() + "ss.jpg";
   EXPECT_GT(std::filesystem::file_size(picture), 1000u);
   ASSERT_EQ(handed.size(), 2u);
@@ -289,4 +292,10 @@ TEST_F(EntryLayerTest, SharingWritesTheScreenPictureAndHandsItWithTheMessageToTh
   EXPECT_EQ(handed[0], EntryLayer::shareMessage());
   EXPECT_NE(handed[0].find("x0,"), std::string::npos) << handed[0];
   EXPECT_EQ(handed[0].find('<'), std::string::npos) << "no best title yet: " << handed[0];
+
+  // The host shows its banner when a run is lost.
+  menu->startPressed();
+  EXPECT_EQ(banners, 0);
+  menu->getGameBoard()->failGame();
+  EXPECT_EQ(banners, 1);
 }
