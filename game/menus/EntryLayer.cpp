@@ -707,9 +707,11 @@ void EntryLayer::keyBackClicked() {
   stage::Director::shared().end();
 }
 
-// Return and Space press the focused button (the start button at first) through the focus navigator.
+// Return and Space press the focused button (the start button at first) through the focus navigator;
+// Left and Right switch the gallery until another key shows the focus, which they then move.
 void EntryLayer::onKeyPressed(const std::string& name) {
   if (isBoardShown() || getTopPage() || !rootWidget->isVisible()) return;
+  if (uilib::FocusNavigator::getInstance()->isFrameShown()) return;
   if (name == "Left") showNextRole();
   else if (name == "Right") showPreviousRole();
 }

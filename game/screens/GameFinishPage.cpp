@@ -13,6 +13,7 @@
 #include "game/ui/BasButton.h"
 #include "game/ui/BasNodeAction.h"
 #include "game/ui/BasNodeDelegateWidget.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/world/GameGenerator.h"
 
 using uilib::AnchorType;
@@ -110,6 +111,8 @@ void GameFinishPage::addButtons() {
       button->setVertical("returnMenu", 0.5f);
     }
     previous = made.name;
+    // A key or a controller starts on restart: one press runs again.
+    if (made.onClick == &GameFinishPage::onRestartClicked) uilib::FocusNavigator::getInstance()->setPreferred(button);
   }
 }
 

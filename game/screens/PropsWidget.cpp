@@ -16,6 +16,7 @@
 #include "game/shell/GameBoard.h"
 #include "game/ui/BasButton.h"
 #include "game/ui/BasNodeAction.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UiNodeActionFactory.h"
 
 namespace {
@@ -192,7 +193,9 @@ void PropsWidget::onPauseButtonClicked(stage::Node*, void*) {
 }
 
 void PropsWidget::showResumeButton() {
-  if (resumeButton && inUse) resumeButton->setVisible(true);
+  if (!resumeButton || !inUse) return;
+  resumeButton->setVisible(true);
+  uilib::FocusNavigator::getInstance()->setPreferred(resumeButton);
 }
 
 void PropsWidget::onResumeButtonClicked(stage::Node*, void*) {

@@ -1,6 +1,7 @@
 #include "game/ui/FocusFrame.h"
 
 #include "game/ui/BorderImageSkin.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/TouchNode.h"
 
 namespace uilib {
@@ -32,6 +33,7 @@ void FocusFrame::follow(TouchNode* target) {
 TouchNode* FocusFrame::target() const { return target_.get(); }
 
 void FocusFrame::update(float) {
+  FocusNavigator::getInstance()->keepFocusReachable();
   TouchNode* target = target_.get();
   bool shown = target && target->isOnStage() && shownUpToRoot(target);
   setVisible(shown);

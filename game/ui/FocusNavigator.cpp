@@ -107,6 +107,29 @@ bool FocusNavigator::isFrameShown() const {
   return shown && shown->isVisible() && shown->target();
 }
 
+bool FocusNavigator::isReachable(TouchNode* node) const {
+  if (!node || !node->isOnStage() || !isFocusable(node)) return false;
+  for (const stage::Node* up = node; up; up = up->getParent())
+    if (!up->isVisible()) return false;
+  return isFirstInLine(node, stage::TouchDispatcher::shared().offerOrder());
+}
+
+void FocusNavigator::keepFocusReachable() {
+  if (!keyboardMode) return;
+  FocusFrame* shown = frame.get();
+  TouchNode* target = focused.get();
+  if (isSuspended()) {
+    target = nullptr;
+  } else if (!isReachable(target)) {
+    std::vector<TouchNode*> buttons = reachableButtons();
+    target = buttons.empty() ? nullptr
+             : contains(buttons, preferred.get()) ? preferred.get()
+                                                  : nearestToScreenCentre(buttons);
+    if (target) focused.reset(target);
+  }
+  if (shown && shown->target() != target) shown->follow(target);
+}
+
 std::vector<TouchNode*> FocusNavigator::reachableButtons() const {
   std::vector<TouchNode*> buttons;
   stage::Scene* scene = stage::Director::shared().getRunningScene();
@@ -125,9 +148,11 @@ void FocusNavigator::onKeyPressed(const std::string& name) {
   bool press = name == "Return" || name == "Space" || name == "Keypad Enter";
   if (!move && !press) return;
   if (isSuspended()) {
-    hideFrame();
+    if (FocusFrame* shown = frame.get()) shown->follow(nullptr);
     return;
   }
+  // Left and Right are the screens' own until the focus shows (the menu's gallery turns with them).
+  if (!isFrameShown() && (name == "Left" || name == "Right")) return;
   std::vector<TouchNode*> buttons = reachableButtons();
   if (buttons.empty() || reveal(buttons)) return;
   if (press) pressFocused();
@@ -181,11 +206,13 @@ void FocusNavigator::pressFocused() {
 }
 
 void FocusNavigator::focus(TouchNode* node) {
+  keyboardMode = true;
   focused.reset(node);
   if (FocusFrame* shown = frameInRunningScene()) shown->follow(node);
 }
 
 void FocusNavigator::hideFrame() {
+  keyboardMode = false;
   if (FocusFrame* shown = frame.get()) shown->follow(nullptr);
 }
 

@@ -8,14 +8,19 @@
 // on its own buttons. A mouse click hides the frame until the next key.
 //
 //   state            event                     result
-//   frame hidden     arrow, Tab, Return, Space  frame shown on the focused button if it is
+//   frame hidden     Left, Right                nothing (the screen's own: the menu's gallery)
+//   frame hidden     Up, Down, Tab, Return,     frame shown on the focused button if it is
+//                    Space
 //                                               still reachable, else on the preferred one,
 //                                               else on the one nearest the screen centre
 //   frame shown      arrow                      nearest reachable button that way (none: stays)
 //   frame shown      Tab                        next reachable button in reading order
 //   frame shown      Return, Space              click at the focused button's centre
+//   frame shown      focused button goes away   focus on the new screen's preferred or middle
+//                                               button (each step)
 //   any              touch (not our own)        frame hidden, focus kept
-//   suspended        any key                    ignored, frame hidden (a run is in play)
+//   suspended        any key                    ignored, frame hidden (a run is in play); it
+//                                               shows again when the run pauses
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +51,11 @@ class FocusNavigator : public stage::KeyHandler, public stage::TouchHandler {
   bool isFrameShown() const;
   // The buttons a click could reach now, in reading order.
   std::vector<TouchNode*> reachableButtons() const;
+  bool isReachable(TouchNode* node) const;
+  // Once a key has shown the focus, a focused button that goes away (its page
+  // closed, a new screen came) hands the focus to the new screen's preferred or
+  // middle button; called by the frame every step.
+  void keepFocusReachable();
 
   void onKeyPressed(const std::string& name) override;
   // Hides the frame on a touch that is not the navigator's own press; never claims.
@@ -70,6 +80,8 @@ class FocusNavigator : public stage::KeyHandler, public stage::TouchHandler {
   stage::WeakRef<TouchNode> preferred;
   stage::WeakRef<FocusFrame> frame;
   bool pressing = false;
+  // A key showed the focus and no click has hidden it since.
+  bool keyboardMode = false;
   bool attached = false;
 };
 

@@ -66,7 +66,7 @@ TEST_F(FocusNavigatorTest, ArrowsMoveToTheNearestButtonThatWayAndReturnClicksIt)
     const char* focused;
   };
   // The first key only shows the focus, on the button nearest the screen's centre.
-  const Step steps[] = {{"Down", "tm"},  {"Right", "tr"}, {"Right", "tr"}, {"Down", "br"},
+  const Step steps[] = {{"Right", "none"}, {"Down", "tm"},  {"Right", "tr"}, {"Right", "tr"}, {"Down", "br"},
                         {"Left", "bm"},  {"Left", "bl"},  {"Up", "tl"},    {"Up", "tl"}};
   for (const Step& step : steps) {
     keys({step.key});
@@ -128,7 +128,9 @@ TEST_F(FocusNavigatorTest, AClickHidesTheFrameAndTheNextKeyShowsItWhereItWas) {
   ASSERT_EQ(focusedName(), "tr");
   tap({20, 20});
   EXPECT_FALSE(navigator()->isFrameShown());
-  keys({"Left"});  // shows the frame again without moving
+  keys({"Left"});  // the screen's own while the frame is hidden
+  EXPECT_FALSE(navigator()->isFrameShown());
+  keys({"Up"});  // shows the frame again without moving
   EXPECT_EQ(focusedName(), "tr");
   EXPECT_TRUE(navigator()->isFrameShown());
 }
@@ -136,7 +138,7 @@ TEST_F(FocusNavigatorTest, AClickHidesTheFrameAndTheNextKeyShowsItWhereItWas) {
 TEST_F(FocusNavigatorTest, StartsOnThePreferredButtonAndSkipsHiddenOnes) {
   navigator()->setPreferred(root->getChildByName("bl"));
   root->getChildByName("tl")->setVisible(false);
-  keys({"Right"});
+  keys({"Tab"});
   EXPECT_EQ(focusedName(), "bl");
   keys({"Up"});
   EXPECT_EQ(focusedName(), "tm");  // tl is hidden: the nearest upwards is tm
