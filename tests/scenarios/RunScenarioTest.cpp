@@ -11,17 +11,12 @@
 
 #include "tests/engine/platform/TempDir.h"
 #include "tests/hosts/QuenzProcess.h"
+#include "tests/scenarios/TreeQuery.h"
 
 namespace {
 
-using Json = nlohmann::json;
-
-const Json* findNode(const Json& node, const std::function<bool(const Json&)>& match) {
-  if (match(node)) return &node;
-  for (const Json& child : node["children"])
-    if (const Json* found = findNode(child, match)) return found;
-  return nullptr;
-}
+using treequery::findNode;
+using treequery::Json;
 
 // What a tree dump tells of the run: the hero's centre, the strip's scroll and its maps' x.
 struct RunView {
@@ -105,9 +100,7 @@ TEST(RunScenario, EscPausesAndResumesTheQuitButtonLeadsToTheMenuWhoseStartButton
   RunResult run = runQuenz(args, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto visibleOf = [&](int frame, const char* name) {
-    Json tree = Json::parse(readFile(dir.file("t" + std::to_string(frame) + ".json")));
-    const Json* node = findNode(tree, [&](const Json& n) { return n["name"] == name; });
-    return node && (*node)["visible"].get<bool>();
+    return treequery::shown(Json::parse(readFile(dir.file("t" + std::to_string(frame) + ".json"))), name);
   };
   EXPECT_TRUE(visibleOf(399, "gameBoard"));
   EXPECT_FALSE(visibleOf(399, "resumeButton"));

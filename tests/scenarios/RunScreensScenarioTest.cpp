@@ -4,42 +4,20 @@
 // finish page, and what the store keeps of it.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "engine/platform/KeyValueStore.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/hosts/QuenzProcess.h"
+#include "tests/scenarios/TreeQuery.h"
 
 namespace {
 
-using Json = nlohmann::json;
-
-const Json* findNode(const Json& node, const std::function<bool(const Json&)>& match) {
-  if (match(node)) return &node;
-  for (const Json& child : node["children"])
-    if (const Json* found = findNode(child, match)) return found;
-  return nullptr;
-}
-
-const Json* named(const Json& tree, const std::string& name) {
-  return findNode(tree, [&](const Json& n) { return n["name"] == name; });
-}
-
-bool shown(const Json& tree, const std::string& name) {
-  const Json* node = named(tree, name);
-  return node && (*node)["visible"].get<bool>();
-}
-
-// The text of the first label under the node named name, or "".
-std::string textOf(const Json& tree, const std::string& name) {
-  const Json* node = named(tree, name);
-  const Json* label = node ? findNode(*node, [](const Json& n) { return n.contains("label") && n["class"] == "BitmapLabel"; })
-                           : nullptr;
-  return label ? (*label)["label"].get<std::string>() : "";
-}
+using treequery::findNode;
+using treequery::Json;
+using treequery::named;
+using treequery::shown;
 
 // The percentage of the bar drawn from image under the node named parent.
 float percentOf(const Json& tree, const std::string& parent, const std::string& image) {
@@ -102,21 +80,21 @@ TEST(RunScreensScenario, ARoleTwoRunLeftAloneLosesItsLifeLetsTheReviveRunOutAndI
   EXPECT_FLOAT_EQ(percentOf(tree(hit - 5), "hpBar", "quenz/hp/hpbar.png"), 100);
   Json offered = tree(hit + 60);
   EXPECT_TRUE(shown(offered, "reviveWidget"));
-  EXPECT_EQ(textOf(offered, "countLabel"), "4");
-  EXPECT_EQ(textOf(offered, "reviveLeft"), "(x2)");
+  EXPECT_EQ(treequery::labelUnder(offered, "countLabel"), "4");
+  EXPECT_EQ(treequery::labelUnder(offered, "reviveLeft"), "(x2)");
   EXPECT_NE(findNode(offered, [](const Json& n) { return n.value("image", "") == "quenz/revive/freerevive.png"; }),
             nullptr);
   EXPECT_LE(percentOf(offered, "hpBar", "quenz/hp/hpbar.png"), 1);
   EXPECT_FALSE(shown(offered, "pauseButton"));
   Json lastSecond = tree(lost - 40);
-  EXPECT_EQ(textOf(lastSecond, "countLabel"), "1");
+  EXPECT_EQ(treequery::labelUnder(lastSecond, "countLabel"), "1");
 
   // Failed: the finish page over the board books the run.
   Json finished = tree(lost + 80);
   EXPECT_EQ(named(finished, "reviveWidget"), nullptr);
   ASSERT_TRUE(shown(finished, "finishPage"));
-  int score = std::stoi(textOf(finished, "scoreLabel"));
-  int gold = std::stoi(textOf(finished, "goldLabel"));
+  int score = std::stoi(treequery::labelUnder(finished, "scoreLabel"));
+  int gold = std::stoi(treequery::labelUnder(finished, "goldLabel"));
   EXPECT_GT(score, 0);
   stage::KeyValueStore store(dir.file("data") + "/store.sqlite");
   EXPECT_EQ(store.getInteger("save2", -1), score);

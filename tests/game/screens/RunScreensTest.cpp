@@ -4,10 +4,14 @@
 // a paused run holding still, the desktop keys and the share picture.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/actions/MoveBy.h"
 #include "engine/runtime/TouchDispatcher.h"
 #include "engine/scene/RenderTarget.h"
 #include "engine/scene/Sprite.h"
 #include "engine/platform/KeyValueStore.h"
+#include "game/actors/BasAnimSprite.h"
 #include "game/actors/MapNpcMgr.h"
 #include "game/actors/RollMoveSprite.h"
 #include "game/menus/BasPageWidget.h"
@@ -402,31 +406,54 @@ TEST_F(RunScreensTest, TheSkillPreviewShowsTheSkillsHeroAndHandsBackItsType) {
 
 // ==== A paused run holds still
 
-// Whatever runs when the run is paused waits, and goes on where it stopped:
-// the eat-gold dash, a knock-back spin, and the scene-change fade.
+// Whatever runs when the run is paused waits through a 10 s pause and goes on
+// where it stopped once resumed: the eat-gold dash (it would have ended), a
+// knock-back spin, a boss shot in flight.
 TEST_F(RunScreensTest, APausedRunHoldsEveryRunningActionWhereItStopped) {
-  GameBoard* board = startFromPage(1);
-  seconds(1.5f);
-  board->onSkillMapCB(64);
-  seconds(SkillPreWidget::kPreviewSeconds + 0.05f);
-  ASSERT_TRUE(board->getHero()->isInEatGoldStatus());
-  board->onKeyPressed("P");
-  seconds(10);
-  board->onKeyPressed("P");
-  EXPECT_TRUE(board->getHero()->isInEatGoldStatus());
-  seconds(1.1f);
-  EXPECT_FALSE(board->getHero()->isInEatGoldStatus());
-
-  seconds(2);
-  board->getHero()->startLeftUnderAttack();
-  stage::Vec2 knocked = board->getHero()->getRolePos();
-  board->keyBackClicked();
-  seconds(3);
-  EXPECT_EQ(board->getHero()->getRolePos(), knocked);
-  EXPECT_EQ(board->getHero()->getRoleStatus(), GameCoreStatus::RoleUnderAttackLeft);
-  board->keyBackClicked();
-  seconds(0.6f);
-  EXPECT_NE(board->getHero()->getRoleStatus(), GameCoreStatus::RoleUnderAttackLeft);
+  struct Case {
+    const char* what;
+    std::function<void(GameBoard*)> start;
+    std::function<float(GameBoard*)> probe;
+    float runOn;
+  } cases[] = {
+      {"eat-gold dash",
+       [this](GameBoard* b) {
+         b->onSkillMapCB(64);
+         seconds(SkillPreWidget::kPreviewSeconds + 0.05f);
+       },
+       [](GameBoard* b) { return b->getHero()->isInEatGoldStatus() ? 1.0f : 0.0f; }, 1.2f},
+      {"knock-back", [](GameBoard* b) { b->getHero()->startLeftUnderAttack(); },
+       [](GameBoard* b) {
+         return b->getHero()->getRoleStatus() == GameCoreStatus::RoleUnderAttackLeft ? b->getHero()->getRolePos().y : 0;
+       },
+       0.6f},
+      {"boss shot",
+       [](GameBoard* b) {
+         BasAnimSprite* shot = UiResMgr::getInstance()->getAnimSpriteByName("bossfire");
+         shot->setPosition(b->getHero()->getRolePos() + stage::Vec2(900, 400));
+         b->getMapNode()->addChild(shot, 100);
+         MapNpcMgr::getInstance()->addLineBossFire(shot, stage::MoveBy::create(3, {-600, 0}));
+       },
+       [](GameBoard*) {
+         auto& shots = MapNpcMgr::getInstance()->getLineBossFires();
+         return shots.empty() ? 0 : (*shots.begin())->getPositionX();
+       },
+       0.5f},
+  };
+  for (const Case& c : cases) {
+    GameBoard* board = startFromPage(1);
+    seconds(1.5f);
+    c.start(board);
+    seconds(0.2f);
+    board->onKeyPressed("P");
+    float held = c.probe(board);
+    seconds(10);
+    EXPECT_FLOAT_EQ(c.probe(board), held) << c.what;
+    board->onKeyPressed("P");
+    seconds(c.runOn);
+    EXPECT_NE(c.probe(board), held) << c.what;
+    board->quitGame();
+  }
 }
 
 // Sent to the background during the scene-change fade, the run stays paused
