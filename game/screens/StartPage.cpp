@@ -35,7 +35,7 @@ uilib::BasWidget* imageWidget(const char* image) {
 
 }  // namespace
 
-StartPage::StartPage(uilib::BasWidget* parent) : hostWidget(parent) {
+StartPage::StartPage(uilib::BasWidget* parent) {
   if (parent) parent->addChild(this, 1);
   setFill("parent");
   moveInAction = fromAbove("movein");

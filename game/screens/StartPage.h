@@ -54,7 +54,6 @@ class StartPage : public uilib::BasWidget {
   void onMovedOut(stage::Node*, void*);
 
   stage::Callback startListener;
-  uilib::BasWidget* hostWidget = nullptr;
   GameBoard* gameBoard = nullptr;
   stage::Sprite* needle = nullptr;
   stage::ColorLayer* dimLayer = nullptr;
