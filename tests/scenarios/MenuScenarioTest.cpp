@@ -5,16 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/KeyValueStore.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/hosts/QuenzProcess.h"
+#include "tests/scenarios/TreeQuery.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using treequery::labelUnder;
+using treequery::named;
 
 // Window points of the buttons pressed, y downwards (1280 x 720).
 const char* const kMenuStart = "1135 648";
@@ -22,22 +24,6 @@ const char* const kGiftClose = "1230 194";
 const char* const kDialStart = "625 354";
 // The hero is lost in about a minute; the finish page shows before the end.
 constexpr int kFrames = 4200;
-
-const Json* findNode(const Json& node, const std::function<bool(const Json&)>& match) {
-  if (match(node)) return &node;
-  for (const Json& child : node["children"])
-    if (const Json* found = findNode(child, match)) return found;
-  return nullptr;
-}
-
-// The text of the label under the node named name, or "".
-std::string labelUnder(const Json& tree, const std::string& name) {
-  const Json* node = findNode(tree, [&](const Json& n) { return n["name"] == name; });
-  if (!node) return "";
-  const Json* label =
-      findNode(*node, [](const Json& n) { return n["class"] == "BitmapLabel" && n.contains("label"); });
-  return label ? (*label)["label"].get<std::string>() : "";
-}
 
 struct Store {
   int64_t gold, thew, save1, itemBigGod;
@@ -80,7 +66,7 @@ TEST(MenuScenario, ThreeRunsFromTheMenuAreBookedAndANewLaunchShowsTheSameProgres
     // From the second launch on, the start button first offers the big gift, declined here.
     std::string script = tapAt(200, kMenuStart) + (run > 1 ? tapAt(260, kGiftClose) : "") + tapAt(320, kDialStart);
     Json tree = launch(dir, script, kFrames);
-    ASSERT_NE(findNode(tree, [](const Json& n) { return n["name"] == "finishPage"; }), nullptr) << "the run was not lost";
+    ASSERT_NE(named(tree, "finishPage"), nullptr) << "the run was not lost";
     int score = std::stoi(labelUnder(tree, "scoreLabel"));
     int runGold = std::stoi(labelUnder(tree, "goldLabel"));
     EXPECT_GT(score, 0);
