@@ -102,6 +102,6 @@ int main(int argc, char** argv) {
     if (ratios.empty()) return;
     std::printf("startup: %.1f ms to the first splash frame, %.1f ms decoding its images (medians)\n",
                 bench::median(startups), bench::median(decodes));
-    bench::reportBudget("startup_ratio", bench::median(ratios), "x", 2);
+    bench::reportBudget("startup_ratio", bench::median(ratios), "x", 0.35);
   });
 }

@@ -28,8 +28,11 @@ class ImageDecoder {
  public:
   // Decodes image bytes; source names the file in the log line.
   static std::optional<DecodedImage> decode(std::string_view bytes, const std::string& source);
-  // Reads the file through Files and decodes it.
+  // Reads the file through Files and decodes it. Safe on helper threads once
+  // readyForThreads() has run on the main thread.
   static std::optional<DecodedImage> load(const std::string& path);
+  // Sets up the image libraries, which they would otherwise do on first use.
+  static void readyForThreads();
 };
 
 }  // namespace stage

@@ -1,11 +1,14 @@
 #include "engine/content/Textures.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <cstdio>
 
 #include "engine/content/Files.h"
 #include "engine/content/ImageDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WorkerPool.h"
 
 namespace stage {
 
@@ -18,7 +21,7 @@ Texture* Textures::addImage(const std::string& path) {
   std::string key = Files::shared().fullPath(path);
   if (key.empty()) return nullptr;
   if (Texture* cached = textureForKey(key)) return cached;
-  std::optional<DecodedImage> image = ImageDecoder::load(key);
+  std::optional<DecodedImage> image = decode(key);
   if (!image) return nullptr;
   Texture* texture = Texture::createUploaded(image->pixels, image->width, image->height, image->pitch,
                                              Files::shared().contentScale());
@@ -54,6 +57,53 @@ Texture* Textures::addKeyedImage(const std::string& path, Color key) {
   return texture;
 }
 
+void Textures::prefetch(const std::vector<std::string>& paths) {
+  struct Job {
+    std::string key;
+    std::promise<Decoded> done;
+  };
+  auto jobs = std::make_shared<std::vector<Job>>();
+  std::vector<std::string> ignored;  // addImage() logs what fullPath() has to say
+  Log::holdLinesOnThisThread(&ignored);
+  for (const std::string& path : paths) {
+    std::string key = Files::shared().fullPath(path);
+    if (key.empty() || textures_.count(key) || prefetched_.count(key)) continue;
+    jobs->push_back({key, {}});
+    prefetched_.emplace(key, jobs->back().done.get_future().share());
+  }
+  Log::holdLinesOnThisThread(nullptr);
+  if (jobs->empty()) return;
+  ImageDecoder::readyForThreads();
+  auto next = std::make_shared<std::atomic<size_t>>(0);
+  size_t threads = std::min(jobs->size(), static_cast<size_t>(WorkerPool::helpersForThisMachine() + 1));
+  for (size_t i = 0; i < threads; ++i) {
+    decoders_.push_back(std::async(std::launch::async, [jobs, next] {
+      for (size_t job = (*next)++; job < jobs->size(); job = (*next)++) {
+        Decoded decoded;
+        Log::holdLinesOnThisThread(&decoded.lines);
+        decoded.image = ImageDecoder::load((*jobs)[job].key);
+        Log::holdLinesOnThisThread(nullptr);
+        (*jobs)[job].done.set_value(std::move(decoded));
+      }
+    }));
+  }
+}
+
+std::optional<DecodedImage> Textures::decode(const std::string& key) {
+  auto found = prefetched_.find(key);
+  if (found == prefetched_.end()) return ImageDecoder::load(key);
+  Decoded decoded = found->second.get();
+  prefetched_.erase(found);
+  if (prefetched_.empty()) decoders_.clear();
+  for (const std::string& line : decoded.lines) Log::line(line);
+  return decoded.image;
+}
+
+void Textures::dropPrefetched() {
+  decoders_.clear();
+  prefetched_.clear();
+}
+
 Texture* Textures::textureForKey(const std::string& path) const {
   auto it = textures_.find(path.empty() || path.front() == '/' ? path : Files::shared().fullPath(path));
   return it == textures_.end() ? nullptr : it->second.get();
@@ -85,6 +135,7 @@ Texture* Textures::greyscaleFromFile(Texture* texture) {
 }
 
 void Textures::removeUnused() {
+  dropPrefetched();
   std::erase_if(greyCopies_, [](const GreyCopy& copy) { return !copy.source.get() || copy.grey->refCount() == 1; });
   std::erase_if(textures_, [](const auto& entry) { return entry.second->refCount() == 1; });
 }
@@ -95,6 +146,7 @@ void Textures::removeTexture(Texture* texture) {
 }
 
 void Textures::removeAll() {
+  dropPrefetched();
   greyCopies_.clear();
   textures_.clear();
 }

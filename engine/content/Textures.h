@@ -4,13 +4,18 @@
 // greyscale copy decodes the file again). The cache holds one reference to each
 // texture; removeUnused() drops those nobody else holds. Textures carry the
 // content scale, so their sizes are in points. A missing or damaged image gives
-// null and one log line, and is tried again on the next request. Main thread only.
+// null and one log line, and is tried again on the next request. Main thread
+// only; prefetch() decodes on helper threads of its own, which are done and
+// joined by the time the cache goes.
+#include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/content/ImageDecoder.h"
 #include "engine/core/WeakRef.h"
 #include "engine/platform/Texture.h"
 
@@ -22,6 +27,12 @@ class Textures {
 
   // The texture of an image file, loaded on the first request; null when it fails.
   Texture* addImage(const std::string& path);
+  // Starts decoding the image files on helper threads (as many as cores, at most
+  // eight), so that addImage() of them later waits for that decode and uploads it,
+  // on this thread and in the order it is asked; the log lines of a failed decode
+  // come from that addImage(), as without prefetching. Decodes nobody asks for
+  // go at removeUnused().
+  void prefetch(const std::vector<std::string>& paths);
   // The texture of an image file with every pixel of colour key (alpha aside)
   // made transparent, as tile-map tools key their images; cached apart from the
   // plain image. Null when the file fails.
@@ -40,6 +51,16 @@ class Textures {
 
  private:
   Texture* greyscaleFromFile(Texture* texture);
+  // The decoded file: the prefetched decode (its log lines given now), or one made now.
+  std::optional<DecodedImage> decode(const std::string& key);
+  // Waits for the helper threads and forgets what nobody took.
+  void dropPrefetched();
+
+  // A decode made on a helper thread, with the lines it would have logged.
+  struct Decoded {
+    std::optional<DecodedImage> image;
+    std::vector<std::string> lines;
+  };
 
   struct GreyCopy {
     WeakRef<Texture> source;
@@ -48,6 +69,8 @@ class Textures {
 
   std::unordered_map<std::string, Ref<Texture>> textures_;
   std::vector<GreyCopy> greyCopies_;
+  std::unordered_map<std::string, std::shared_future<Decoded>> prefetched_;
+  std::vector<std::future<void>> decoders_;
 };
 
 }  // namespace stage

@@ -16,6 +16,8 @@ struct LogState {
   bool quiet = false;
 };
 
+thread_local std::vector<std::string>* tHeld = nullptr;
+
 LogState& state() {
   static LogState s;
   return s;
@@ -31,6 +33,10 @@ bool holdsError(std::string_view text) {
 }  // namespace
 
 void Log::line(std::string_view text) {
+  if (tHeld) {
+    tHeld->emplace_back(text);
+    return;
+  }
   LogState& s = state();
   if (holdsError(text)) ++s.errors;
   if (!s.quiet) {
@@ -40,6 +46,8 @@ void Log::line(std::string_view text) {
   }
   for (auto& [id, sink] : s.sinks) sink(text);
 }
+
+void Log::holdLinesOnThisThread(std::vector<std::string>* held) { tHeld = held; }
 
 void Log::format(const char* fmt, ...) {
   char buffer[2048];

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stage {
 
@@ -23,6 +24,10 @@ class Log {
   static int errorCount();
   // Silences standard output (sinks still receive lines); used by benchmarks.
   static void setQuiet(bool quiet);
+  // While held is set, the lines logged on the calling thread are appended to it
+  // instead (a helper thread's lines, logged later with line() where they
+  // belong); null ends it. Only line() and format() are thread-safe this way.
+  static void holdLinesOnThisThread(std::vector<std::string>* held);
 };
 
 }  // namespace stage

@@ -58,3 +58,28 @@ TEST_F(TexturesTest, GreyscaleCopyIsMadeOnceAndKeepsAlpha) {
   EXPECT_EQ(red.a, 255);
   EXPECT_EQ(Textures::shared().greyscaleOf(nullptr), nullptr);
 }
+
+// Decoded on helper threads, a damaged or missing image still logs its one line
+// when the loading asks for it, between the loads before and after it, and the
+// images around it load as they would.
+TEST_F(TexturesTest, PrefetchedImagesLoadInTheOrderAskedWithTheirOwnLogLines) {
+  const std::vector<std::string> order = {"images/quad.png", "images/damaged.png", "images/orange.jpg",
+                                          "images/none.png"};
+  Textures::shared().prefetch(order);
+  Textures::shared().prefetch(order);  // asking again starts nothing twice
+  LogCapture log;
+  std::vector<size_t> linesAfter;
+  std::vector<bool> loaded;
+  for (const std::string& path : order) {
+    loaded.push_back(Textures::shared().addImage(path) != nullptr);
+    linesAfter.push_back(log.lines.size());
+  }
+  EXPECT_EQ(loaded, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(linesAfter, (std::vector<size_t>{0, 1, 1, 2}));
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_NE(log.lines[0].find("damaged.png"), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[1].find("none.png"), std::string::npos) << log.lines[1];
+  EXPECT_EQ(Textures::shared().addImage("images/quad.png")->getPixelsWide(), 64);
+  // Asked for again, the damaged image is decoded again and logs again.
+  contenttest::expectRefused([] { return Textures::shared().addImage("images/damaged.png"); }, "again", ",error,");
+}
