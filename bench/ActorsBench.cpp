@@ -2,7 +2,8 @@
 // coins, rolling saws, a rain of falling items and an engaged boss firing its
 // shots, the NPC manager's step and the director's step that plays every animation,
 // with the head-up panel (its bars and 2 s recovery tick) and the prop bar (three
-// props counting down) running over the run.
+// props counting down) running over the run, and the ghost of a best run
+// following its ten-minute track beside the hero.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -30,6 +31,8 @@
 #include "game/screens/PropsWidget.h"
 #include "game/ui/BasWidget.h"
 #include "game/world/GameTiledMap.h"
+#include "game/shell/RunReplay.h"
+#include "game/world/GhostRole.h"
 #include "game/world/RunSpriteRole.h"
 
 namespace {
@@ -108,6 +111,14 @@ void addRunHud(stage::Scene* scene) {
   for (int type : {4, 32, 256}) props->startPropWorking(type, 1000);
 }
 
+// A best run whose hero ran along the first scene's ground for ten minutes.
+RunReplay tenMinuteRun() {
+  RunReplay run;
+  for (int frame = RunReplay::kTrackStep; frame <= 36000; frame += RunReplay::kTrackStep)
+    run.track.push_back({frame, 0, 200 + frame * 6, 160});
+  return run;
+}
+
 void BM_BusyStep(benchmark::State& state) {
   auto renderer = stage::Renderer::createSoftware(64, 64);
   stage::Files::shared().setAssetRoot(QUENZ_TEST_ASSETS);
@@ -147,6 +158,8 @@ void BM_BusyStep(benchmark::State& state) {
   role->setRoleStatus(3);
   role->setRoleInitPos(map.getStartPos());
   role->gameStarted();
+  RunReplay best = tenMinuteRun();
+  batch->addChild(GhostRole::create(1, &best), 400);
   const stage::Rect hero(-5000, -5000, 40, 80);
   const stage::Rect goldRect(-5000, -5000, 120, 160);
   bench::timeLoop(state, stepSamples, [&] {

@@ -154,8 +154,11 @@ void FocusNavigator::onKeyPressed(const std::string& name) {
   // Left and Right are the screens' own until the focus shows (the menu's gallery turns with them).
   if (!isFrameShown() && (name == "Left" || name == "Right")) return;
   std::vector<TouchNode*> buttons = reachableButtons();
-  if (buttons.empty() || reveal(buttons)) return;
+  if (buttons.empty()) return;
+  // A press key presses at once (on the menu Return starts a run); a move key first only shows the focus.
+  bool revealed = reveal(buttons);
   if (press) pressFocused();
+  else if (revealed) return;
   else if (name == "Tab") moveToNext(buttons);
   else if (name == "Up") moveBy({0, 1}, buttons);
   else if (name == "Down") moveBy({0, -1}, buttons);

@@ -10,9 +10,9 @@
 //   state            event                     result
 //   frame hidden     Left, Right                nothing (the screen's own: the menu's gallery)
 //   frame hidden     Up, Down, Tab, Return,     frame shown on the focused button if it is
-//                    Space
-//                                               still reachable, else on the preferred one,
-//                                               else on the one nearest the screen centre
+//                    Space                      still reachable, else on the preferred one,
+//                                               else on the one nearest the screen centre;
+//                                               Return and Space then press it at once
 //   frame shown      arrow                      nearest reachable button that way (none: stays)
 //   frame shown      Tab                        next reachable button in reading order
 //   frame shown      Return, Space              click at the focused button's centre

@@ -135,6 +135,13 @@ TEST_F(FocusNavigatorTest, AClickHidesTheFrameAndTheNextKeyShowsItWhereItWas) {
   EXPECT_TRUE(navigator()->isFrameShown());
 }
 
+TEST_F(FocusNavigatorTest, ReturnPressesThePreferredButtonAtOnce) {
+  navigator()->setPreferred(root->getChildByName("br"));
+  keys({"Return"});
+  EXPECT_EQ(clicks->senders, (std::vector<std::string>{"br"}));
+  EXPECT_TRUE(navigator()->isFrameShown());
+}
+
 TEST_F(FocusNavigatorTest, StartsOnThePreferredButtonAndSkipsHiddenOnes) {
   navigator()->setPreferred(root->getChildByName("bl"));
   root->getChildByName("tl")->setVisible(false);
