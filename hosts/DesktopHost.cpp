@@ -11,6 +11,7 @@
 #include "engine/runtime/Director.h"
 #include "game/shell/AppDelegate.h"
 #include "hosts/FrameCapture.h"
+#include "hosts/FrameRateDisplay.h"
 #include "hosts/GamePads.h"
 #include "hosts/HostInput.h"
 #include "hosts/HostSetup.h"
@@ -30,6 +31,7 @@ double secondsNow() { return SDL_GetPerformanceCounter() / static_cast<double>(S
 DesktopHost::DesktopHost(const HostOptions& options) : options_(options) {}
 
 DesktopHost::~DesktopHost() {
+  frameRate_.reset();
   pads_.reset();
   renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
@@ -69,6 +71,7 @@ int DesktopHost::run() {
   AppDelegate app;
   HostInput input(app);
   app.applicationDidFinishLaunching();
+  frameRate_ = std::make_unique<FrameRateDisplay>(options_.showFps);
   loop(input);
   return 0;
 }
@@ -85,6 +88,7 @@ void DesktopHost::loop(HostInput& input) {
     while (SDL_PollEvent(&event))
       if (!handle(event, input)) return;
     director().mainLoop(frameStart - last);
+    if (!input.isInBackground()) frameRate_->frameDrawn(secondsNow());
     last = frameStart;
     double spare = kFrameSeconds - (secondsNow() - frameStart);
     if (spare > 0.002) SDL_Delay(static_cast<Uint32>((spare - 0.001) * 1000));
@@ -130,6 +134,7 @@ bool DesktopHost::handleKey(const SDL_Event& event, HostInput& input) {
   bool alt = event.key.keysym.mod & KMOD_ALT;
   if (key == SDLK_ESCAPE) input.back();
   else if (key == SDLK_F1) input.menu();
+  else if (key == SDLK_F3) frameRate_->toggle();
   else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) toggleFullScreen();
   else if (key == SDLK_F12) saveScreenshot();
   else input.key(SDL_GetKeyName(key));

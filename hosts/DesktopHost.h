@@ -11,6 +11,7 @@
 //   text input                        KeyDispatcher::dispatchText
 //   Esc / F1                          back key / menu key
 //   F11, Alt+Enter                    toggle full screen
+//   F3                                show or hide the frame rate
 //   F12                               PNG screenshot in the writable directory
 //   other key                         KeyDispatcher::dispatchKey(SDL key name: "Space", "Left")
 //   focus lost, minimised             enter the background
@@ -32,6 +33,7 @@ class Renderer;
 
 namespace quenz {
 
+class FrameRateDisplay;
 class GamePads;
 class HostInput;
 
@@ -59,6 +61,7 @@ class DesktopHost {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<stage::Renderer> renderer_;
   std::unique_ptr<GamePads> pads_;
+  std::unique_ptr<FrameRateDisplay> frameRate_;
 };
 
 }  // namespace quenz

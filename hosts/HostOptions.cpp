@@ -89,6 +89,7 @@ const std::vector<Flag>& flags() {
   static const std::vector<Flag> table = {
       {"--headless", nullptr, [](HostOptions& o) { o.headless = true; }},
       {"--draw-all", nullptr, [](HostOptions& o) { o.drawAll = true; }},
+      {"--show-fps", nullptr, [](HostOptions& o) { o.showFps = true; }},
       {"--autoplay", nullptr, [](HostOptions& o) { o.launch.autoplay = true; }},
       {"--ui-gallery", nullptr, [](HostOptions& o) { o.launch.uiGallery = true; }},
       {"--help", nullptr, [](HostOptions& o) { o.help = true; }},
@@ -188,6 +189,7 @@ const char* HostOptions::usage() {
          "       quenz --headless [--frames N] [--window WxH] [--script FILE]\n"
          "             [--screenshot-every K] [--screenshot-at F1,F2,...] [--out DIR]\n"
          "             [--dump-tree FRAME:FILE]... [--seed N] [--record-audio FILE] [--draw-all]\n"
+         "             [--show-fps]\n"
          "       quenz --inspect FILE\n"
          "       quenz --version\n"
          "game flags: [--now \"YYYY-MM-DD HH:MM:SS\"] [--lang NAME] [--run ROLE] [--autoplay] [--ui-gallery]\n"
@@ -203,7 +205,8 @@ const char* HostOptions::usage() {
          "  --seed N                seed lrand48 with srand48(N)\n"
          "  --record-audio FILE     headless: write every audio call with its frame to FILE\n"
          "  --replay FILE           play a recorded run back (headless or in the window), then exit\n"
-         "  --draw-all              headless: draw every frame, not only the saved ones\n";
+         "  --draw-all              headless: draw every frame, not only the saved ones\n"
+         "  --show-fps              window: show the frame rate in the top-left corner (F3 toggles it)\n";
 }
 
 std::string HostOptions::versionText(const std::string& assetRoot) {

@@ -31,6 +31,8 @@ struct HostOptions {
   std::optional<long> seed;
   std::string recordAudio;
   bool drawAll = false;
+  // --show-fps: the desktop window shows its frame rate in a corner (F3 toggles it).
+  bool showFps = false;
   bool help = false;
   // --version: print the version and the asset root, then exit.
   bool version = false;

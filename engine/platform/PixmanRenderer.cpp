@@ -86,6 +86,9 @@ std::unique_ptr<Renderer> PixmanRenderer::createSoftware(int widthPx, int height
 }
 
 std::unique_ptr<Renderer> PixmanRenderer::createForWindow(SDL_Window* window) {
+  // The window's own framebuffer (shared memory on X11), not one more texture
+  // on the GL driver that was just turned down.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
   if (!surface) {
     Log::format("PixmanRenderer::createForWindow,error,%s", window ? SDL_GetError() : "no window");

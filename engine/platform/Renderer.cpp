@@ -21,7 +21,10 @@ std::unique_ptr<Renderer> Renderer::createSoftware(int widthPx, int heightPx) {
   return PixmanRenderer::createSoftware(widthPx, heightPx);
 }
 
-std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) { return SdlRenderer::createForWindow(sdlWindow); }
+std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
+  if (std::unique_ptr<Renderer> accelerated = SdlRenderer::createAccelerated(sdlWindow)) return accelerated;
+  return PixmanRenderer::createForWindow(static_cast<SDL_Window*>(sdlWindow));
+}
 
 Renderer::Renderer() { gCurrent = this; }
 

@@ -31,8 +31,10 @@ class Renderer {
   // The software renderer (pixman, PixmanRenderer) over a widthPx x heightPx frame in
   // memory; needs no display. Null with one log line on failure.
   static std::unique_ptr<Renderer> createSoftware(int widthPx, int heightPx);
-  // A renderer for an SDL_Window: accelerated with vsync where the driver has it,
-  // software otherwise. Null with one log line when neither works.
+  // A renderer for an SDL_Window: SDL's accelerated one with vsync where the driver
+  // has a GPU behind it, otherwise (no driver, or one that rasterises on the CPU,
+  // like Mesa's llvmpipe) the software back end drawing into the window's
+  // surface. Null with one log line when neither works.
   static std::unique_ptr<Renderer> createForWindow(void* sdlWindow);
 
   Renderer(const Renderer&) = delete;

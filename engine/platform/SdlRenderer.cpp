@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Texture.h"
@@ -130,6 +132,23 @@ bool planCopy(const RenderQueue::Vertex* v, const float* xy, const Texture* text
   return !texture || planTexture(v, e1, e2, texture->getPixelsWide(), texture->getPixelsHigh(), copy);
 }
 
+// The name of the CPU rasteriser behind an OpenGL renderer (Mesa's llvmpipe,
+// softpipe or swrast), or empty for a GPU or another kind of renderer.
+std::string cpuRasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+  if (info.flags & SDL_RENDERER_SOFTWARE) return "SDL's software renderer";
+  if (std::strncmp(info.name, "opengl", 6) != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return {};
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (std::strstr(name, cpu)) return name;
+  return {};
+}
+
 // A design-space rectangle (y up) in pixels (origin top-left).
 Rect toPixels(const Rect& points, float scale, float offsetX, float offsetY, float designHeight) {
   return {offsetX + points.minX() * scale, offsetY + (designHeight - points.maxY()) * scale,
@@ -153,25 +172,24 @@ std::unique_ptr<Renderer> SdlRenderer::createSoftware(int widthPx, int heightPx)
   return std::unique_ptr<Renderer>(new SdlRenderer(renderer, surface, true));
 }
 
-std::unique_ptr<Renderer> SdlRenderer::createForWindow(void* sdlWindow) {
+std::unique_ptr<Renderer> SdlRenderer::createAccelerated(void* sdlWindow) {
   auto* window = static_cast<SDL_Window*>(sdlWindow);
   if (!window) {
-    Log::line("SdlRenderer::createForWindow,error,no window");
+    Log::line("SdlRenderer::createAccelerated,error,no window");
     return nullptr;
   }
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) {
-    Log::line("SdlRenderer::createForWindow,fallback,no accelerated renderer, drawing in software");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!renderer) {
-    Log::format("SdlRenderer::createForWindow,error,%s", SDL_GetError());
+    Log::format("SdlRenderer::createAccelerated,fallback,no accelerated renderer (%s): drawing in software", SDL_GetError());
     return nullptr;
   }
-  SDL_RendererInfo info;
-  bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  return std::unique_ptr<Renderer>(new SdlRenderer(renderer, nullptr, software));
+  if (std::string rasteriser = cpuRasteriser(renderer); !rasteriser.empty()) {
+    Log::format("SdlRenderer::createAccelerated,fallback,%s draws on the CPU: drawing in software", rasteriser.c_str());
+    SDL_DestroyRenderer(renderer);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new SdlRenderer(renderer, nullptr, false));
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, bool software)

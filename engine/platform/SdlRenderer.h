@@ -24,7 +24,9 @@ namespace stage {
 class SdlRenderer final : public Renderer {
  public:
   static std::unique_ptr<Renderer> createSoftware(int widthPx, int heightPx);
-  static std::unique_ptr<Renderer> createForWindow(void* sdlWindow);
+  // SDL's accelerated renderer for an SDL_Window, with vsync; null (one log line)
+  // when there is none or it rasterises on the CPU (llvmpipe, softpipe, swrast).
+  static std::unique_ptr<Renderer> createAccelerated(void* sdlWindow);
   ~SdlRenderer() override;
 
   Size getOutputSize() const override;

@@ -120,10 +120,13 @@ void Director::drawScene() {
   queue_->clear();
   queue_->setView({{0, 0}, renderer->getDesignSize()});
   if (running_) running_->visit(*queue_, Affine::identity(), false);
+  if (overlay_) overlay_->visit(*queue_, Affine::identity(), false);
   renderer->clear(Color::black());
   renderer->render(*queue_);
   renderer->present();
 }
+
+void Director::setOverlay(Node* overlay) { overlay_ = overlay; }
 
 void Director::startAnimation() {
   animating_ = true;

@@ -23,6 +23,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
+
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
 #include "engine/runtime/Scheduler.h"
@@ -63,6 +66,9 @@ class Director {
   void stepLogic();
   // Visits the running scene into the render queue and hands it to Renderer::current().
   void drawScene();
+  // A node drawn over every scene, placed in window points (the host's frame-rate
+  // display); null for none. The director holds it.
+  void setOverlay(Node* overlay);
 
   // Stops (the background) and restarts (the foreground) the loop: while stopped,
   // mainLoop neither steps nor draws, and the stopped time is not caught up.
@@ -91,6 +97,7 @@ class Director {
   Scene* pending_ = nullptr;
   Scheduler scheduler_;
   std::unique_ptr<RenderQueue> queue_;
+  Ref<Node> overlay_;
   double clock_ = 0;
   uint64_t totalFrames_ = 0;
   bool animating_ = true;
