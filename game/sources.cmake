@@ -13,6 +13,7 @@ target_sources(quenz_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shell/RunReplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/GameBoardLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/AutoPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shell/ShopAutoPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/MenuAutoPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell/RunForecast.cpp
 )

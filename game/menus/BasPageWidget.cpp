@@ -62,12 +62,23 @@ void BasPageWidget::forgetPage() {
   pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
 }
 
-bool BasPageWidget::hasOpenPage() { return !openPages().empty(); }
+bool BasPageWidget::hasOpenPage() { return topPage() != nullptr; }
 
-BasPageWidget* BasPageWidget::topPage() { return openPages().empty() ? nullptr : openPages().back(); }
+BasPageWidget* BasPageWidget::topPage() {
+  const auto& pages = openPages();
+  for (auto page = pages.rbegin(); page != pages.rend(); ++page)
+    if ((*page)->isShown()) return *page;
+  return nullptr;
+}
 
 void BasPageWidget::keyBackClicked() {
   if (topPage() == this && !closing) onCloseClicked(nullptr, nullptr);
+}
+
+bool BasPageWidget::isShown() const {
+  for (const stage::Node* node = this; node; node = node->getParent())
+    if (!node->isVisible()) return false;
+  return isOnStage();
 }
 
 bool BasPageWidget::onWheel(stage::Vec2, float, float) { return isVisible() && isOnStage(); }

@@ -33,17 +33,28 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   // Plays the exit, once; a page without an exit action closes at once.
   virtual void closePage();
   bool isClosing() const { return closing; }
-  // Any page is open (it has not yet left its host).
+  // A page is open (it has not yet left its host) and shown.
   static bool hasOpenPage();
-  // The page opened last that is still open, or null.
+  // The page opened last that is still open and shown, or null. A page under a
+  // hidden screen (the menu while a run is shown) waits there unseen.
   static BasPageWidget* topPage();
   // Esc: the page on top closes.
   void keyBackClicked() override;
+  // The page and all its ancestors are visible, on stage.
+  bool isShown() const;
   // Every wheel turn that no scroll view of the page takes ends here.
   bool onWheel(stage::Vec2 location, float dx, float dy) override;
   void setTouchPriorityFinished() override;
   void onEnter() override;
   void onExit() override;
+
+  // Opens a Page on host and lays host out, which plays the page's entrance.
+  template <class Page>
+  static Page* openOn(uilib::BasWidget* host) {
+    auto* page = new Page(host);
+    host->layout(true);
+    return page;
+  }
 
   // Called after the page has left, with outSender() and null data.
   template <class T>

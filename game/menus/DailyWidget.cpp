@@ -69,8 +69,12 @@ uilib::BasWidget* DailyWidget::getDayMark(int day) const {
   return tile ? static_cast<uilib::BasWidget*>(tile->getChildByName("mark")) : nullptr;
 }
 
-void DailyWidget::keyBackClicked() {
-  if (topPage() == this && !isClosing()) onDrawClicked(nullptr, nullptr);
+void DailyWidget::closePage() {
+  if (drawn) {
+    BasPageWidget::closePage();
+  } else {
+    onDrawClicked(nullptr, nullptr);
+  }
 }
 
 void DailyWidget::onDrawClicked(stage::Node*, void*) {
@@ -86,7 +90,7 @@ void DailyWidget::onDrawClicked(stage::Node*, void*) {
   }
   gate->setTodayAsLastLogin();
   drawn = true;
-  closePage();
+  BasPageWidget::closePage();
 }
 
 void DailyWidget::pageClosed() {

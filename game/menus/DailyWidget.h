@@ -2,8 +2,8 @@
 // The seven-day login reward: seven day tiles with today's mark pulsing red, and
 // a draw button that gives today's reward (gold, or two ironskin on day 4 and
 // two bigwheel on day 7), marks today as drawn and closes the page; the progress
-// is saved once the page has left. The page cannot be left without drawing: Esc
-// draws, as the button does.
+// is saved once the page has left. The page cannot be left without drawing:
+// closing it any other way (Esc, a bot) draws first, as the button does.
 #include "game/menus/BasPageWidget.h"
 
 class DailyWidget : public BasPageWidget {
@@ -14,7 +14,8 @@ class DailyWidget : public BasPageWidget {
   uilib::BasButton* getDrawButton() const { return drawButton; }
   // The draw mark on day d's tile (1 to 7), or null.
   uilib::BasWidget* getDayMark(int day) const;
-  void keyBackClicked() override;
+  // Draws first when today's reward has not been drawn.
+  void closePage() override;
   // Gives today's reward and closes; once.
   void onDrawClicked(stage::Node* sender, void* data);
 

@@ -18,6 +18,11 @@
 #include "engine/scene/Sprite.h"
 #include "game/actors/BasAnimSprite.h"
 #include "game/menus/BasPageWidget.h"
+#include "game/menus/DailyWidget.h"
+#include "game/menus/GoalRecordWidget.h"
+#include "game/menus/HistoryRecordWidget.h"
+#include "game/menus/ScoreRecordWidget.h"
+#include "game/menus/SettingWidget.h"
 #include "game/progress/BigGiftWidget.h"
 #include "game/progress/GateMgr.h"
 #include "game/progress/ShopPage.h"
@@ -672,17 +677,19 @@ void EntryLayer::openShop() {
   popupParent->layout(true);
 }
 
-void EntryLayer::openSettings() {}
+void EntryLayer::openSettings() { BasPageWidget::openOn<SettingWidget>(popupParent); }
 
-void EntryLayer::openHistoryRecord() {}
+void EntryLayer::openHistoryRecord() { BasPageWidget::openOn<HistoryRecordWidget>(popupParent); }
 
-void EntryLayer::openRoleRecord() {}
+void EntryLayer::openRoleRecord() { BasPageWidget::openOn<ScoreRecordWidget>(popupParent); }
 
-void EntryLayer::openGoalRecord() {}
+void EntryLayer::openGoalRecord() { BasPageWidget::openOn<GoalRecordWidget>(popupParent); }
 
-void EntryLayer::openDailyReward() {}
+void EntryLayer::openDailyReward() { BasPageWidget::openOn<DailyWidget>(popupParent); }
 
 void EntryLayer::checkDailyReward(float) {
+  // A run started at once (--run) covers the menu: the reward waits for the next launch.
+  if (isBoardShown()) return;
   GateMgr* gate = GateMgr::getInstance();
   if (gate->isRewardShow() && !gate->isTodayCurrDay()) openDailyReward();
 }

@@ -106,6 +106,8 @@ class EntryLayer : public BasUiNode {
   // The page open on top (a page of the menu or the finish page), or null.
   BasPageWidget* getTopPage() const;
   void openThewBuy();
+  // The shop on its buy page.
+  void openShop();
 
   // ---- 8. Keys
   void keyBackClicked() override;
@@ -166,9 +168,7 @@ class EntryLayer : public BasUiNode {
   void onFinishMenu(stage::Node* sender, void* data);
   void onFinishRestart(stage::Node* sender, void* data);
 
-  // ---- 7. Pages: one opener per button; a page not built yet opens nothing.
-  // The shop on its buy page.
-  void openShop();
+  // ---- 7. Pages: one opener per button.
   void openSettings();
   void openHistoryRecord();
   void openRoleRecord();

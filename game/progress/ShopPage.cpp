@@ -79,10 +79,7 @@ void ShopPage::initPage() {
   goldIcon->setHorizontal("parent", 0.5f);
   goldIcon->horOffset = -60;
   goldIcon->setVertical("parent", 0.28f);
-  goldLabel = addLabel(goldIcon, goldText(), kSmallFont, stage::Color::white(), 1.5f);
-  goldLabel->setLeft("parent", AnchorType::Right);
-  goldLabel->leftMargin = 5;
-  goldLabel->setBottom("parent", AnchorType::Bottom);
+  addGoldLabel();
   int tip = static_cast<int>(lrand48() % 5) + 1;
   bool firstRole = GateMgr::getInstance()->getCurrRoleIndex() == 1;
   buildSeatedRole("quenz/shop/tip" + std::to_string(tip) + ".png", firstRole ? 0.25f : 0.22f);
@@ -430,11 +427,16 @@ void ShopPage::onGoldClicked(stage::Node* sender, void*) {
 
 void ShopPage::onGoldChanged(stage::Node*, void*) {
   goldIcon->delAllChild();
-  goldLabel = addLabel(goldIcon, goldText(), kSmallFont, stage::Color::white());
+  addGoldLabel();
+  if (goldIcon->isAnchored()) goldIcon->layout(true);
+}
+
+void ShopPage::addGoldLabel() {
+  // The same size and place at every change, so the header does not jump.
+  goldLabel = addLabel(goldIcon, goldText(), kSmallFont, stage::Color::white(), 1.5f);
   goldLabel->setLeft("parent", AnchorType::Right);
   goldLabel->leftMargin = 5;
-  goldLabel->setVertical("parent", 0.5f);
-  if (goldIcon->isAnchored()) goldIcon->layout(true);
+  goldLabel->setBottom("parent", AnchorType::Bottom);
 }
 
 void ShopPage::saveIfChanged() {

@@ -37,6 +37,8 @@ class ShopPage : public BasPageWidget {
   // Null at level 5 and for the revive prop.
   uilib::BasButton* getUpgradeButton() const { return upgradeButton; }
   uilib::BasWidget* getGoldIcon() const { return goldIcon; }
+  // The prop id the detail panel shows, 0 for none.
+  int getShownProp() const { return shownProp; }
 
   // ---- Handlers (public for the bot and tests: each is what a click does)
   void onGoldClicked(stage::Node* sender, void* data);
@@ -56,6 +58,8 @@ class ShopPage : public BasPageWidget {
   void initPage();
   void initBuyPage();
   void initItemPage();
+  // "x" + gold on the gold icon.
+  void addGoldLabel();
   void addFaceButton(const std::string& theme, void (ShopPage::*clicked)(stage::Node*, void*));
   void addPackCard(int pack, float x, float y);
   void addGiftButtons();

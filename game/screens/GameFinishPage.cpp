@@ -7,6 +7,8 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "game/actors/MapNpcMgr.h"
+#include "game/menus/HistoryRecordWidget.h"
+#include "game/menus/ScoreRecordWidget.h"
 #include "game/progress/GateMgr.h"
 #include "game/progress/ShopPage.h"
 #include "game/services/SoundMgr.h"
@@ -241,11 +243,15 @@ void GameFinishPage::onShopClicked(stage::Node*, void*) {
   popupHost->layout(true);
 }
 
-// The record pages come with their own classes.
+void GameFinishPage::onHistoryRecordClicked(stage::Node*, void*) {
+  SoundMgr::getInstance()->playEffect(6);
+  openOn<HistoryRecordWidget>(popupHost);
+}
 
-void GameFinishPage::onHistoryRecordClicked(stage::Node*, void*) {}
-
-void GameFinishPage::onRoleRecordClicked(stage::Node*, void*) {}
+void GameFinishPage::onRoleRecordClicked(stage::Node*, void*) {
+  SoundMgr::getInstance()->playEffect(6);
+  openOn<ScoreRecordWidget>(popupHost);
+}
 
 void GameFinishPage::pageClosed() {
   if (exitAction == kExitMenu) menuListener(nullptr);

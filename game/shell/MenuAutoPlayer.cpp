@@ -2,8 +2,10 @@
 
 #include "game/menus/EntryLayer.h"
 #include "game/progress/GateMgr.h"
+#include "game/progress/ShopPage.h"
 #include "game/progress/ThewBuyWidget.h"
 #include "game/screens/GameFinishPage.h"
+#include "game/shell/ShopAutoPlayer.h"
 
 MenuAutoPlayer* MenuAutoPlayer::create(EntryLayer* menu) {
   auto* bot = new MenuAutoPlayer(menu);
@@ -25,12 +27,16 @@ bool MenuAutoPlayer::act() {
   BasPageWidget* page = menu->getTopPage();
   if (auto* finish = dynamic_cast<GameFinishPage*>(page)) return actOnFinishPage(finish);
   if (page) return actOnPage(page);
-  if (menu->isBoardShown()) return false;
+  if (menu->isBoardShown()) {
+    shopVisited = false;  // the next time on the menu comes after a run
+    return false;
+  }
   return actOnMenu();
 }
 
 bool MenuAutoPlayer::actOnPage(BasPageWidget* page) {
   if (page->isClosing()) return false;
+  if (auto* shop = dynamic_cast<ShopPage*>(page)) return ShopAutoPlayer::act(shop);
   auto* thewBuy = dynamic_cast<ThewBuyWidget*>(page);
   if (thewBuy && !thewBuy->isChanged() && !GateMgr::getInstance()->isMaxThew()) {
     thewBuy->takeOffer(1);
@@ -63,6 +69,11 @@ bool MenuAutoPlayer::actOnMenu() {
   int current = GateMgr::getInstance()->getCurrRoleIndex();
   if (menu->getShownRole() == current && canUpgrade(current)) {
     menu->upgradeShownRole();
+    return true;
+  }
+  if (!shopVisited) {
+    shopVisited = true;
+    menu->openShop();
     return true;
   }
   menu->startPressed();

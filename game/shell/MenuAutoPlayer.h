@@ -1,7 +1,8 @@
 #pragma once
 // The bot of the main menu, for soak runs and demos: it plays run after run as
 // a person would between runs. On the menu it unlocks the next role when the
-// gold allows, else upgrades the current role when it can, then presses start;
+// gold allows, else upgrades the current role when it can, else visits the shop
+// once (buying the cheapest prop it can afford, ShopAutoPlayer), then presses start;
 // in the stamina shop it takes 120 stamina and closes it; other pages it
 // closes; on the finish page it restarts, and after every other run goes back
 // to the menu first. It acts at most every kActFrames frames so that pages
@@ -40,4 +41,6 @@ class MenuAutoPlayer : public stage::Node {
   EntryLayer* menu;
   int waitFrames = kActFrames;
   int finishedRuns = 0;
+  // The shop was visited since the last run.
+  bool shopVisited = false;
 };

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/platform/KeyValueStore.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/hosts/QuenzProcess.h"
 
@@ -76,6 +77,15 @@ TEST(HeadlessRun, DumpsTheTreeAndRecordsAudioAtTheAskedFrames) {
 // controller, and its A button, on the menu, presses the focused start button.
 TEST(HeadlessRun, AScriptedControllerStartsARunFromTheMenu) {
   TempDir dir;
+  {
+    // A player who switched the daily reward off and took the big gift, so no
+    // page covers the menu nor comes before the run.
+    stage::KeyValueStore saved(dir.file("data/store.sqlite"));
+    saved.setBool("reward", false);
+    saved.setBool("biggift", true);
+    saved.setInteger("thew", 120);
+    ASSERT_TRUE(saved.flush());
+  }
   std::string script = dir.file("script.txt");
   std::ofstream(script) << "200 pad dpdown down\n201 pad dpdown up\n210 pad a down\n211 pad a up\n";
   RunResult result = runQuenz(headless(dir, {"--frames", "240", "--script", script, "--dump-tree",

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/platform/KeyValueStore.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/hosts/QuenzProcess.h"
 
@@ -63,6 +64,16 @@ std::string press(int frame, const char* button) {
 
 TEST(ControllerScenario, AControllerPlaysFromTheMenuThroughARunToTheNextRun) {
   TempDir dir;
+  {
+    // A beginner's stock and stamina, with the daily reward switched off and the
+    // big gift taken, so no page covers the menu nor comes before the run.
+    stage::KeyValueStore saved(dir.file("data/store.sqlite"));
+    saved.setBool("reward", false);
+    saved.setBool("biggift", true);
+    saved.setInteger("thew", 120);
+    for (const char* item : {"item1", "item2", "item6"}) saved.setInteger(item, 1);
+    ASSERT_TRUE(saved.flush());
+  }
   std::string script = dir.file("pad.txt");
   std::ofstream(script) << press(200, "dpdown") << press(210, "a")  // focus on start, press it
                         << press(330, "a")                          // the dial's button

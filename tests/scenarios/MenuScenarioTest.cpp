@@ -63,8 +63,12 @@ TEST(MenuScenario, ThreeRunsFromTheMenuAreBookedAndANewLaunchShowsTheSameProgres
   int64_t thew = 120;
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
-    // From the second launch on, the start button first offers the big gift, declined here.
-    std::string script = tapAt(200, kMenuStart) + (run > 1 ? tapAt(260, kGiftClose) : "") + tapAt(320, kDialStart);
+    // The first launch offers the daily reward (day 1: 1500 gold), drawn here by Esc;
+    // from the second launch on, the start button first offers the big gift, declined here.
+    const int start = run == 1 ? 330 : 200;
+    std::string script = (run == 1 ? "300 back\n" : "") + tapAt(start, kMenuStart) +
+                         (run > 1 ? tapAt(start + 60, kGiftClose) : "") + tapAt(start + 120, kDialStart);
+    if (run == 1) gold += 1500;
     Json tree = launch(dir, script, kFrames);
     ASSERT_NE(named(tree, "finishPage"), nullptr) << "the run was not lost";
     int score = std::stoi(labelUnder(tree, "scoreLabel"));

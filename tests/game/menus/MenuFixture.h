@@ -25,7 +25,9 @@ class MenuFixture : public GameResourcesFixture {
   }
   // What an earlier launch left in the store; nothing: a first launch.
   virtual void savedBeforeLaunch(stage::KeyValueStore&) {}
+  // Today's reward counts as drawn, so the daily page does not cover the menu.
   EntryLayer* openMenu() {
+    gate->setTodayAsLastLogin();
     menu = EntryLayer::create();
     scene_->addChild(menu);
     steps(1);

@@ -131,7 +131,9 @@ TEST_F(RecordWidgetTest, TheTitleIntroductionListsEightTitlesInTwoColumnsOfFour)
     uilib::BasWidget* badge = page->getBadge(title);
     ASSERT_NE(badge, nullptr);
     EXPECT_NEAR(badge->getLayoutPos().x, title <= 4 ? leftX : rightX, 0.5f) << title;
-    if (title != 1 && title != 5) EXPECT_LT(badge->getLayoutPos().y, page->getBadge(title - 1)->getLayoutPos().y);
+    if (title != 1 && title != 5) {
+      EXPECT_LT(badge->getLayoutPos().y, page->getBadge(title - 1)->getLayoutPos().y);
+    }
     EXPECT_EQ(textOf(badge->getChildMap().begin()->second), "x" + std::to_string(gate->getTitleRank()[title - 1]));
   }
   EXPECT_EQ(page->getBadge(9), nullptr);

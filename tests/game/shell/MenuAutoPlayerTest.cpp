@@ -23,9 +23,10 @@ class MenuAutoPlayerTest : public MenuFixture {
   }
   // Steps until the bot has made n more moves.
   void moves(int n) { steps(n * MenuAutoPlayer::kActFrames + 1); }
-  // Steps until shown() holds, for at most two moves; whether it did.
+  // Steps until shown() holds, for at most four moves (a shop visit comes
+  // before each start from the menu); whether it did.
   bool soon(const std::function<bool()>& shown) {
-    for (int i = 0; i < 2 * MenuAutoPlayer::kActFrames + 30; ++i) {
+    for (int i = 0; i < 4 * MenuAutoPlayer::kActFrames + 30; ++i) {
       if (shown()) return true;
       steps(1);
     }
@@ -43,7 +44,7 @@ TEST_F(MenuAutoPlayerTest, UnlocksTheRoleTheGoldAllowsThenStartsARunWithIt) {
   moves(2);
   EXPECT_TRUE(gate->getRoleDef(2)->unlocked);
   EXPECT_EQ(gate->getCurrGold(), 0);
-  moves(1);
+  moves(3);  // the shop visit (opened, closed: no gold for a prop), then the start
   ASSERT_TRUE(menu->isBoardShown());
   EXPECT_EQ(menu->getGameBoard()->getHero()->getRoleIndex(), 2);
 }
@@ -51,7 +52,7 @@ TEST_F(MenuAutoPlayerTest, UnlocksTheRoleTheGoldAllowsThenStartsARunWithIt) {
 TEST_F(MenuAutoPlayerTest, TakesStaminaInTheShopAndLeavesFinishPagesByRestartThenByTheMenu) {
   gate->addCurrThew(-1000, false);
   addBot();
-  moves(1);
+  moves(3);  // the shop visit, then the start, which offers stamina
   ASSERT_NE(dynamic_cast<ThewBuyWidget*>(menu->getTopPage()), nullptr);
   moves(3);
   EXPECT_EQ(gate->getCurrThew(), 120);

@@ -9,9 +9,11 @@
 //   Daily           day tiles and marks
 //   Records         goals, history and role rows, medals
 //   Settings        rows
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/art/ArtSubjects.h"
 #include "tools/assetgen/art/Emblems.h"
@@ -131,31 +133,34 @@ void addGoldPacks(ArtBook& book) {
 }
 
 // 400 x 240: the pack screens scale it up and put a buy button at its lower right.
-void giftPack(ArtBook& book, const std::string& path, const char* chinese, const char* english, Rgb colour,
-              int coins) {
+// It shows the pack's gold and the props it grants (prop ids).
+void giftPack(ArtBook& book, const std::string& path, const char* chinese, const char* english, Rgb colour, int gold,
+              std::vector<int> props) {
   book.image(path, book.picture(400, 240, [=](cairo_t* cr) {
     glow(cr, 200, 120, 200, colour, 0.5);
     panel(cr, 6, 6, 388, 228, palette::kUiPanel, colour);
     roundedRect(cr, 60, 14, 280, 50, 14);
     shade(cr, colour, 2);
     caption(cr, chinese, english, 200, 39, 26, palette::kGold);
+    const int coins = std::min(12, gold / 10000 + 4);
     for (int c = 0; c < coins; ++c) coinShape(cr, 60 + (c % 4) * 18, 150 - (c / 4) * 14 - (c % 2) * 4, 22);
-    const int props[] = {6, 1, 8, 3};
-    for (int p = 0; p < 4; ++p) {
-      cairo_arc(cr, 190 + p * 50, 130, 21, 0, kTwoPi);
+    // The props in rows of three at the right.
+    for (size_t p = 0; p < props.size(); ++p) {
+      const double x = 220 + static_cast<double>(p % 3) * 50, y = 105 + static_cast<double>(p / 3) * 50;
+      cairo_arc(cr, x, y, 21, 0, kTwoPi);
       shadeRadial(cr, lighter(colour, 0.5), 1.4);
-      propIcon(cr, props[p], 190 + p * 50, 130, 15);
+      propIcon(cr, props[p], x, y, 15);
     }
-    text(cr, "x" + std::to_string(coins * 1000), 110, 200, 22, palette::kGoldDark);
+    text(cr, "x" + std::to_string(gold), 110, 200, 22, palette::kGoldDark);
   }));
 }
 
 void addShop(ArtBook& book) {
   addShopCards(book);
   addGoldPacks(book);
-  giftPack(book, "quenz/shop/biggift.png", "超值大礼包", "MEGA PACK", palette::kUiButtonRed, 12);
-  giftPack(book, "quenz/shop/gift1.png", "首充礼包", "FIRST TOP-UP GIFT", palette::kRole3, 8);
-  giftPack(book, "quenz/shop/gift2.png", "特惠礼包", "SPECIAL OFFER", palette::kRole2, 6);
+  giftPack(book, "quenz/shop/biggift.png", "超值大礼包", "MEGA PACK", palette::kUiButtonRed, 160000, {9, 8, 3, 6, 5, 7});
+  giftPack(book, "quenz/shop/gift1.png", "首充礼包", "FIRST TOP-UP GIFT", palette::kRole3, 20000, {9, 8, 3});
+  giftPack(book, "quenz/shop/gift2.png", "特惠礼包", "SPECIAL OFFER", palette::kRole2, 40000, {6, 2, 5});
   const char* const tips[][2] = {{"道具让奔跑更轻松", "Props make runs easier"},
                                  {"升级道具效果更久", "Upgrades last longer"},
                                  {"金币不够? 买一包!", "Short of gold? Grab a pack!"},
