@@ -11,6 +11,7 @@
 #include "engine/runtime/Director.h"
 #include "game/shell/AppDelegate.h"
 #include "hosts/FrameCapture.h"
+#include "hosts/DesktopWindow.h"
 #include "hosts/FrameRateDisplay.h"
 #include "hosts/GamePads.h"
 #include "hosts/HostInput.h"
@@ -33,8 +34,7 @@ DesktopHost::DesktopHost(const HostOptions& options) : options_(options) {}
 DesktopHost::~DesktopHost() {
   frameRate_.reset();
   pads_.reset();
-  renderer_.reset();
-  if (window_) SDL_DestroyWindow(window_);
+  window_.reset();
   SDL_Quit();
 }
 
@@ -43,16 +43,9 @@ bool DesktopHost::openWindow() {
     std::fprintf(stderr, "quenz: no display (%s); run quenz --headless instead\n", SDL_GetError());
     return false;
   }
-  window_ = SDL_CreateWindow("Quenz Run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                             options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    std::fprintf(stderr, "quenz: cannot open a window (%s); run quenz --headless instead\n", SDL_GetError());
-    return false;
-  }
-  renderer_ = stage::Renderer::createForWindow(window_);
-  if (!renderer_) return false;
-  renderer_->makeCurrent();
-  renderer_->setDesignSize(director().getWinSize());
+  window_ = std::make_unique<DesktopWindow>();
+  if (!window_->open(options_.windowWidth, options_.windowHeight)) return false;
+  window_->renderer()->setDesignSize(director().getWinSize());
   SDL_StartTextInput();
   // Controllers are a bonus: without the subsystem the game still plays by mouse and keys.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_ = std::make_unique<GamePads>();
@@ -95,27 +88,20 @@ void DesktopHost::loop(HostInput& input) {
   }
 }
 
-stage::Vec2 DesktopHost::outputPixel(int windowX, int windowY) const {
-  int windowW = 1, windowH = 1;
-  SDL_GetWindowSize(window_, &windowW, &windowH);
-  stage::Size output = renderer_->getOutputSize();
-  return {windowX * output.width / std::max(windowW, 1), windowY * output.height / std::max(windowH, 1)};
-}
-
 bool DesktopHost::handle(const SDL_Event& event, HostInput& input) {
   switch (event.type) {
     case SDL_QUIT: return false;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) input.pointerDown(outputPixel(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT) input.pointerDown(window_->outputPixel(event.button.x, event.button.y));
       break;
-    case SDL_MOUSEMOTION: input.pointerMove(outputPixel(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEMOTION: input.pointerMove(window_->outputPixel(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) input.pointerUp(outputPixel(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT) input.pointerUp(window_->outputPixel(event.button.x, event.button.y));
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      input.wheel(outputPixel(x, y), event.wheel.preciseX, event.wheel.preciseY);
+      input.wheel(window_->outputPixel(x, y), event.wheel.preciseX, event.wheel.preciseY);
       break;
     }
     case SDL_TEXTINPUT: input.text(event.text.text); break;
@@ -135,7 +121,7 @@ bool DesktopHost::handleKey(const SDL_Event& event, HostInput& input) {
   if (key == SDLK_ESCAPE) input.back();
   else if (key == SDLK_F1) input.menu();
   else if (key == SDLK_F3) frameRate_->toggle();
-  else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) toggleFullScreen();
+  else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) window_->toggleFullScreen();
   else if (key == SDLK_F12) saveScreenshot();
   else input.key(SDL_GetKeyName(key));
   return true;
@@ -149,14 +135,6 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event, HostInput& input) {
     case SDL_WINDOWEVENT_RESTORED: input.enterForeground(); break;
     default: break;
   }
-}
-
-void DesktopHost::toggleFullScreen() {
-  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    stage::Log::format("DesktopHost::toggleFullScreen,error,%s", SDL_GetError());
-  else
-    stage::Log::line(full ? "DesktopHost::toggleFullScreen,windowed" : "DesktopHost::toggleFullScreen,full screen");
 }
 
 void DesktopHost::saveScreenshot() {

@@ -1,6 +1,6 @@
 #pragma once
-// quenz, the desktop program: a resizable, high-DPI aware SDL window (the design
-// resolution is its first size in points; later sizes letter-box), the fixed
+// quenz, the desktop program: a DesktopWindow (the design resolution is its
+// first size in points; later sizes and full screen letter-box), the fixed
 // 60 Hz logic step with vsync where the driver has it and a sleep where not, and
 // the keys and window events mapped as the table below says. Log lines also go
 // to quenz.log in the writable directory.
@@ -10,7 +10,7 @@
 //   wheel                             TouchDispatcher::dispatchWheel at the pointer
 //   text input                        KeyDispatcher::dispatchText
 //   Esc / F1                          back key / menu key
-//   F11, Alt+Enter                    toggle full screen
+//   F11, Alt+Enter                    toggle full screen (leaving it restores the window's size)
 //   F3                                show or hide the frame rate
 //   F12                               PNG screenshot in the writable directory
 //   other key                         KeyDispatcher::dispatchKey(SDL key name: "Space", "Left")
@@ -21,20 +21,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Vec2.h"
 #include "hosts/HostOptions.h"
 
-struct SDL_Window;
 union SDL_Event;
-
-namespace stage {
-class Renderer;
-}
 
 namespace quenz {
 
 class FrameRateDisplay;
 class GamePads;
+class DesktopWindow;
 class HostInput;
 
 class DesktopHost {
@@ -52,14 +47,11 @@ class DesktopHost {
   bool handle(const SDL_Event& event, HostInput& input);
   bool handleKey(const SDL_Event& event, HostInput& input);
   void handleWindowEvent(const SDL_Event& event, HostInput& input);
-  stage::Vec2 outputPixel(int windowX, int windowY) const;
-  void toggleFullScreen();
   void saveScreenshot();
 
   const HostOptions& options_;
   std::string writableDir_;
-  SDL_Window* window_ = nullptr;
-  std::unique_ptr<stage::Renderer> renderer_;
+  std::unique_ptr<DesktopWindow> window_;
   std::unique_ptr<GamePads> pads_;
   std::unique_ptr<FrameRateDisplay> frameRate_;
 };

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/AutoPlayer.h"
+#include "game/shell/GameRunMgr.h"
 #include "game/shell/LaunchOptions.h"
 #include "hosts/FrameCapture.h"
 #include "hosts/GamePads.h"
@@ -26,6 +27,13 @@ namespace quenz {
 namespace {
 
 stage::Director& director() { return stage::Director::shared(); }
+
+// What the summary says of the game board: "running" or "paused" while a run is
+// in progress, else "none" (the splash, the menu, a start or finish page).
+const char* boardState() {
+  if (!GameRunMgr::isExist() || !GameRunMgr::getInstance()->isInRun()) return "none";
+  return GameRunMgr::getInstance()->isRunInPlay() ? "running" : "paused";
+}
 
 std::string screenshotPath(const std::string& dir, int frame) {
   char name[32];
@@ -126,9 +134,10 @@ void HeadlessHost::writeAudioRecording() const {
 
 void HeadlessHost::printSummary(int frames) const {
   stage::Scene* scene = director().getRunningScene();
-  std::printf("headless: frames=%d sim_seconds=%.3f scene=%s nodes=%zu errors=%d\n", frames,
+  std::printf("headless: frames=%d sim_seconds=%.3f scene=%s board=%s nodes=%zu errors=%d\n", frames,
               director().getTotalFrames() * static_cast<double>(stage::Director::kStepSeconds),
-              scene ? scene->className() : "none", TreeDump::countNodes(scene), stage::Log::errorCount());
+              scene ? scene->className() : "none", boardState(), TreeDump::countNodes(scene),
+              stage::Log::errorCount());
   if (LaunchOptions::shared().autoplay) {
     const AutoPlayer::Totals& met = AutoPlayer::totals();
     std::printf(

@@ -20,7 +20,8 @@ std::vector<std::string> headless(const TempDir& dir, std::vector<std::string> m
   return args;
 }
 
-const std::regex kSummary(R"(headless: frames=(\d+) sim_seconds=([0-9.]+) scene=(\w+) nodes=(\d+) errors=(\d+)\n$)");
+const std::regex kSummary(
+    R"(headless: frames=(\d+) sim_seconds=([0-9.]+) scene=(\w+) board=(running|paused|none) nodes=(\d+) errors=(\d+)\n$)");
 
 }  // namespace
 
@@ -35,8 +36,10 @@ TEST(HeadlessRun, SavesScreenshotsPrintsTheSummaryAndRepeatsItsPixels) {
     ASSERT_TRUE(std::regex_search(result.out, summary, kSummary)) << result.out;
     EXPECT_EQ(summary[1], "120");
     EXPECT_EQ(summary[2], "2.000");
-    EXPECT_GT(std::stoi(summary[4]), 1);
-    EXPECT_EQ(summary[5], "0") << result.out;
+    EXPECT_EQ(summary[3], "MainScene");
+    EXPECT_EQ(summary[4], "none");
+    EXPECT_GT(std::stoi(summary[5]), 1);
+    EXPECT_EQ(summary[6], "0") << result.out;
     for (const char* name : {"/frame-000060.png", "/frame-000120.png"}) {
       std::string png = readFile(out + name);
       ASSERT_GT(png.size(), 8u) << name;
@@ -47,6 +50,26 @@ TEST(HeadlessRun, SavesScreenshotsPrintsTheSummaryAndRepeatsItsPixels) {
   }
   EXPECT_EQ(pngs[0], pngs[1]);
   EXPECT_TRUE(pngs[0][0] != pngs[0][1]) << "the splash should move between frame 60 and 120";
+}
+
+// A run and the menu are one scene: the summary tells them apart by the board.
+TEST(HeadlessRun, TheSummaryTellsARunningOrPausedRunFromTheMenu) {
+  struct Case {
+    const char* script;
+    const char* board;
+  };
+  const Case cases[] = {{"", "running"}, {"200 key P\n", "paused"}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::string script = dir.file("script.txt");
+    std::ofstream(script) << c.script;
+    RunResult result = runQuenz(headless(dir, {"--run", "1", "--frames", "240", "--script", script}), dir);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::smatch summary;
+    ASSERT_TRUE(std::regex_search(result.out, summary, kSummary)) << result.out;
+    EXPECT_EQ(summary[3], "EntryScene");
+    EXPECT_EQ(summary[4], c.board) << result.out;
+  }
 }
 
 TEST(HeadlessRun, DumpsTheTreeAndRecordsAudioAtTheAskedFrames) {

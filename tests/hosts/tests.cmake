@@ -2,6 +2,7 @@
 # file, and headless runs of the built program end to end.
 quenz_add_test(hosts_tests
   ${CMAKE_CURRENT_LIST_DIR}/DesktopBridgeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopWindowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessRunTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostInputTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostOptionsTest.cpp

@@ -45,7 +45,7 @@ TEST(LaunchScenario, SplashThenMenuWithMusicThatPausesInTheBackground) {
                                           "--record-audio", dir.file("audio.txt")}),
                            dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find("scene=EntryScene"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("scene=EntryScene board=none"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("errors=0"), std::string::npos) << run.out;
 
   Json splash = Json::parse(readFile(dir.file("t30.json")));
