@@ -112,7 +112,8 @@ const char* const kOtherKeys[] = {"textureFileName", "textureImageData", "config
 
 // Warns about every key that is neither read nor part of the format.
 void warnUnknownKeys(const PlistValue& root, const std::string& name, ParticleConfig& c) {
-  for (const auto& [key, value] : root.dict()) {
+  for (const auto& item : root.dict()) {
+    const std::string& key = item.first;
     bool read = std::any_of(c.valuesRead.begin(), c.valuesRead.end(), [&](const auto& entry) { return entry.first == key; });
     bool other = std::find(std::begin(kOtherKeys), std::end(kOtherKeys), key) != std::end(kOtherKeys);
     if (read || other) continue;

@@ -83,7 +83,9 @@ void TileMapLayer::buildQuads() {
     }
   }
   // Group by texture so each tileset is one run of quads (one batch); the
-  // animated tiles keep pointing at their quads.
+  // animated tiles keep pointing at their quads. A layer of one tileset is grouped already.
+  auto byTexture = [](const TileQuad& a, const TileQuad& b) { return a.texture < b.texture; };
+  if (std::is_sorted(quads_.begin(), quads_.end(), byTexture)) return;
   std::vector<size_t> order(quads_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) { return quads_[a].texture < quads_[b].texture; });
