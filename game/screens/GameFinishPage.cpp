@@ -27,7 +27,6 @@ const char* const kSmallFont = "fonts/uifontsmall.fnt";
 constexpr int kExitMenu = 1;
 constexpr int kExitRestart = 2;
 constexpr int kBadgedRolePlaces = 3;
-constexpr int kBadgedHistoryPlaces = 5;
 constexpr int kPopupZ = 100;
 constexpr float kMinDesignHeight = 720;
 
