@@ -93,6 +93,7 @@ void Textures::prefetch(const std::vector<std::string>& paths) {
         Log::holdLinesOnThisThread(nullptr);
         (*jobs)[job].done.set_value(std::move(decoded));
       }
+      ImageDecoder::endThread();
     }));
   }
 }
