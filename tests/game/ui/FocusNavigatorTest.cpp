@@ -123,6 +123,31 @@ TEST_F(FocusNavigatorTest, AModalLayerKeepsTheFocusOnItsOwnButtons) {
   EXPECT_EQ(navigator()->reachableButtons().size(), 6u);
 }
 
+// The focus follows a modal layer as it opens, hides, shows again and goes,
+// each change seen at the next step whether or not the touch tree changed.
+TEST_F(FocusNavigatorTest, TheShownFocusFollowsAModalLayerStepByStep) {
+  keys({"Down"});
+  ASSERT_EQ(focusedName(), "tm");
+  auto* modal = new BasWidget();
+  root->addChild(modal, 5);
+  modal->setName("modal");
+  modal->setFill("parent");
+  modal->setBlockEvent(true);
+  addButton(modal, "ok", 0.2f, 0.5f);
+  root->layout(true);
+  step(1);
+  EXPECT_EQ(focusedName(), "ok") << "opened over the focus";
+  modal->setVisible(false);
+  step(1);
+  EXPECT_EQ(focusedName(), "tm") << "hidden: the middle button";
+  modal->setVisible(true);
+  step(1);
+  EXPECT_EQ(focusedName(), "ok") << "shown again";
+  root->delChild(modal, true);
+  step(1);
+  EXPECT_EQ(focusedName(), "tm") << "gone";
+}
+
 TEST_F(FocusNavigatorTest, AClickHidesTheFrameAndTheNextKeyShowsItWhereItWas) {
   keys({"Down", "Right"});
   ASSERT_EQ(focusedName(), "tr");
