@@ -1,9 +1,8 @@
 #include "engine/content/Textures.h"
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 #include <cstdio>
+#include <memory>
 
 #include "engine/content/Files.h"
 #include "engine/content/ImageDecoder.h"
@@ -66,41 +65,24 @@ Texture* Textures::addKeyedImage(const std::string& path, Color key) {
 }
 
 void Textures::prefetch(const std::vector<std::string>& paths) {
-  struct Job {
-    std::string key;
-    std::promise<Decoded> done;
-  };
-  auto jobs = std::make_shared<std::vector<Job>>();
+  std::vector<std::string> keys;
   std::vector<std::string> ignored;  // addImage() logs what fullPath() has to say
   Log::holdLinesOnThisThread(&ignored);
   for (const std::string& path : paths) {
     std::string key = Files::shared().fullPath(path);
     if (key.empty() || textures_.count(key) || prefetched_.count(key)) continue;
-    jobs->push_back({key, {}});
-    prefetched_.emplace(key, jobs->back().done.get_future().share());
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
   }
   Log::holdLinesOnThisThread(nullptr);
-  if (jobs->empty()) return;
-  ImageDecoder::readyForThreads();
-  auto next = std::make_shared<std::atomic<size_t>>(0);
-  size_t threads = std::min(jobs->size(), static_cast<size_t>(WorkerPool::helpersForThisMachine() + 1));
-  for (size_t i = 0; i < threads; ++i) {
-    decoders_.push_back(std::async(std::launch::async, [jobs, next] {
-      for (size_t job = (*next)++; job < jobs->size(); job = (*next)++) {
-        Decoded decoded;
-        Log::holdLinesOnThisThread(&decoded.lines);
-        decoded.image = ImageDecoder::load((*jobs)[job].key);
-        Log::holdLinesOnThisThread(nullptr);
-        (*jobs)[job].done.set_value(std::move(decoded));
-      }
-    }));
-  }
+  if (keys.empty()) return;
+  decoders_.push_back(std::make_unique<ImagePrefetch>(keys, WorkerPool::helpersForThisMachine() + 1));
+  for (size_t i = 0; i < keys.size(); ++i) prefetched_.emplace(keys[i], decoders_.back()->result(i));
 }
 
 std::optional<DecodedImage> Textures::decode(const std::string& key) {
   auto found = prefetched_.find(key);
   if (found == prefetched_.end()) return ImageDecoder::load(key);
-  Decoded decoded = found->second.get();
+  ImagePrefetch::Decoded decoded = found->second.get();
   prefetched_.erase(found);
   if (prefetched_.empty()) decoders_.clear();
   for (const std::string& line : decoded.lines) Log::line(line);
