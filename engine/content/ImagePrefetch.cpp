@@ -19,12 +19,16 @@ struct ImagePrefetch::File {
   std::string bytes;
   // Views into bytes, so bytes stays put while png lives.
   std::optional<BandedPng> png;
+  // The bands' rows go into pixels, or into premultiplied when it is asked for.
   std::shared_ptr<uint8_t[]> pixels;
+  PremultipliedPixels premultiplied;
+  std::atomic<bool> opaque = true;
   std::atomic<int> bandsLeft = 0;
   std::atomic<bool> damaged = false;
 };
 
-ImagePrefetch::ImagePrefetch(const std::vector<std::string>& paths, int threads) {
+ImagePrefetch::ImagePrefetch(const std::vector<std::string>& paths, int threads, bool premultiply)
+    : premultiply_(premultiply) {
   ImageDecoder::readyForThreads();
   for (size_t i = 0; i < paths.size(); ++i) {
     files_.push_back(std::make_unique<File>());
@@ -72,7 +76,7 @@ std::vector<ImagePrefetch::Task> ImagePrefetch::open(size_t index) {
   std::optional<std::string> bytes = Files::shared().readText(file.path);
   Log::holdLinesOnThisThread(nullptr);
   if (!bytes) {
-    deliver(file, std::nullopt);
+    deliver(file, {});
     return {};
   }
   file.bytes = std::move(*bytes);
@@ -81,7 +85,14 @@ std::vector<ImagePrefetch::Task> ImagePrefetch::open(size_t index) {
     decodeWhole(file);
     return {};
   }
-  file.pixels.reset(new uint8_t[static_cast<size_t>(file.png->width()) * file.png->height() * 4]);
+  size_t pixels = static_cast<size_t>(file.png->width()) * file.png->height();
+  if (premultiply_) {
+    file.premultiplied.width = file.png->width();
+    file.premultiplied.height = file.png->height();
+    file.premultiplied.words.resize(pixels);
+  } else {
+    file.pixels.reset(new uint8_t[pixels * 4]);
+  }
   file.bandsLeft = file.png->bands();
   std::vector<Task> bands;
   for (int band = 0; band < file.png->bands(); ++band) bands.push_back({index, band});
@@ -91,37 +102,49 @@ std::vector<ImagePrefetch::Task> ImagePrefetch::open(size_t index) {
 // The last band to finish hands the picture over, or has the file decoded anew
 // when any band was damaged.
 void ImagePrefetch::decodeBand(File& file, int band, std::vector<uint8_t>& scratch) {
-  size_t rowBytes = static_cast<size_t>(file.png->width()) * 4;
-  uint8_t* pixels = file.pixels.get();
-  bool whole = file.png->decodeBand(
-      band, scratch, [&](int row, const uint8_t* rgba) { std::memcpy(pixels + rowBytes * row, rgba, rowBytes); });
+  int width = file.png->width();
+  bool whole = file.png->decodeBand(band, scratch, [&](int row, const uint8_t* rgba) {
+    if (!premultiply_) {
+      std::memcpy(file.pixels.get() + static_cast<size_t>(width) * 4 * row, rgba, static_cast<size_t>(width) * 4);
+    } else if (!PremultipliedPixels::convertRow(rgba, width, &file.premultiplied.words[static_cast<size_t>(width) * row])) {
+      file.opaque = false;
+    }
+  });
   if (!whole) file.damaged = true;
   if (--file.bandsLeft > 0) return;
   if (file.damaged || !file.png->checksumMatches()) {
     file.pixels.reset();
+    file.premultiplied = {};
     decodeWhole(file);
-    return;
+  } else if (premultiply_) {
+    file.premultiplied.opaque = file.opaque;
+    deliver(file, {std::nullopt, std::move(file.premultiplied), {}});
+  } else {
+    DecodedImage image;
+    image.width = width;
+    image.height = file.png->height();
+    image.pitch = width * 4;
+    image.pixels = file.pixels.get();
+    image.owner = std::move(file.pixels);
+    deliver(file, {std::move(image), std::nullopt, {}});
   }
-  DecodedImage image;
-  image.width = file.png->width();
-  image.height = file.png->height();
-  image.pitch = static_cast<int>(rowBytes);
-  image.pixels = pixels;
-  image.owner = std::move(file.pixels);
-  deliver(file, std::move(image));
 }
 
 void ImagePrefetch::decodeWhole(File& file) {
   Log::holdLinesOnThisThread(&file.lines);
   std::optional<DecodedImage> image = ImageDecoder::decode(file.bytes, file.path);
   Log::holdLinesOnThisThread(nullptr);
-  deliver(file, std::move(image));
+  if (image && premultiply_)
+    deliver(file, {std::nullopt, PremultipliedPixels::fromRgba(image->pixels, image->width, image->height, image->pitch), {}});
+  else
+    deliver(file, {std::move(image), std::nullopt, {}});
 }
 
-void ImagePrefetch::deliver(File& file, std::optional<DecodedImage> image) {
+void ImagePrefetch::deliver(File& file, Decoded decoded) {
   file.png.reset();
   file.bytes = std::string();
-  file.done.set_value({std::move(image), std::move(file.lines)});
+  decoded.lines = std::move(file.lines);
+  file.done.set_value(std::move(decoded));
 }
 
 }  // namespace stage

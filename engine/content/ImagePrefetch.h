@@ -5,8 +5,10 @@
 // file goes whole to one thread (ImageDecoder). A file whose bands turn out
 // damaged is decoded again by ImageDecoder, for the same result and log line as
 // without prefetching. Each result holds the lines its decode would have logged,
-// for the caller to log where the file is used. The destructor waits for the
-// threads to finish every file.
+// for the caller to log where the file is used. Asked to, the helpers also turn
+// the pixels into the software renderer's premultiplied form, a pass the main
+// thread's upload then saves. The destructor waits for the threads to finish
+// every file.
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -18,19 +20,24 @@
 #include <vector>
 
 #include "engine/content/ImageDecoder.h"
+#include "engine/platform/PremultipliedPixels.h"
 
 namespace stage {
 
 class ImagePrefetch {
  public:
-  // A decode made on a helper thread, with the lines it would have logged.
+  // A decode made on a helper thread, with the lines it would have logged: the
+  // straight pixels, or the premultiplied ones when they were asked for, or
+  // neither when the file failed.
   struct Decoded {
     std::optional<DecodedImage> image;
+    std::optional<PremultipliedPixels> premultiplied;
     std::vector<std::string> lines;
   };
 
-  // Starts decoding the files (full paths) on threads helper threads (at least one).
-  ImagePrefetch(const std::vector<std::string>& paths, int threads);
+  // Starts decoding the files (full paths) on threads helper threads (at least
+  // one), giving premultiplied pixels when premultiply is set.
+  ImagePrefetch(const std::vector<std::string>& paths, int threads, bool premultiply);
   ~ImagePrefetch();
   ImagePrefetch(const ImagePrefetch&) = delete;
   ImagePrefetch& operator=(const ImagePrefetch&) = delete;
@@ -50,8 +57,10 @@ class ImagePrefetch {
   void decodeBand(File& file, int band, std::vector<uint8_t>& scratch);
   // Decodes the whole file with ImageDecoder and hands the result over.
   void decodeWhole(File& file);
-  void deliver(File& file, std::optional<DecodedImage> image);
+  // Hands decoded over with the file's log lines and lets the file's bytes go.
+  void deliver(File& file, Decoded decoded);
 
+  bool premultiply_;
   std::vector<std::unique_ptr<File>> files_;
   std::mutex mutex_;
   std::condition_variable changed_;

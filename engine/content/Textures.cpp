@@ -7,6 +7,7 @@
 #include "engine/content/Files.h"
 #include "engine/content/ImageDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Renderer.h"
 #include "engine/platform/WorkerPool.h"
 
 namespace stage {
@@ -21,13 +22,15 @@ Texture* Textures::addImage(const std::string& path) {
   if (key.empty()) return nullptr;
   if (Texture* cached = textureForKey(key)) return cached;
   if (failed_.count(key)) return nullptr;
-  std::optional<DecodedImage> image = decode(key);
-  if (!image) {
+  ImagePrefetch::Decoded decoded = decode(key);
+  if (!decoded.image && !decoded.premultiplied) {
     failed_.insert(key);
     return nullptr;
   }
-  Texture* texture = Texture::createUploaded(image->pixels, image->width, image->height, image->pitch,
-                                             Files::shared().contentScale());
+  float scale = Files::shared().contentScale();
+  const std::optional<DecodedImage>& image = decoded.image;
+  Texture* texture = image ? Texture::createUploaded(image->pixels, image->width, image->height, image->pitch, scale)
+                           : Texture::createPremultiplied(std::move(*decoded.premultiplied), scale);
   if (!texture) return nullptr;
   texture->setName(path);
   textures_.emplace(key, texture);
@@ -75,18 +78,20 @@ void Textures::prefetch(const std::vector<std::string>& paths) {
   }
   Log::holdLinesOnThisThread(nullptr);
   if (keys.empty()) return;
-  decoders_.push_back(std::make_unique<ImagePrefetch>(keys, WorkerPool::helpersForThisMachine() + 1));
+  Renderer* renderer = Renderer::current();
+  bool premultiply = renderer && renderer->keepsPremultipliedPixels();
+  decoders_.push_back(std::make_unique<ImagePrefetch>(keys, WorkerPool::helpersForThisMachine() + 1, premultiply));
   for (size_t i = 0; i < keys.size(); ++i) prefetched_.emplace(keys[i], decoders_.back()->result(i));
 }
 
-std::optional<DecodedImage> Textures::decode(const std::string& key) {
+ImagePrefetch::Decoded Textures::decode(const std::string& key) {
   auto found = prefetched_.find(key);
-  if (found == prefetched_.end()) return ImageDecoder::load(key);
+  if (found == prefetched_.end()) return {ImageDecoder::load(key), std::nullopt, {}};
   ImagePrefetch::Decoded decoded = found->second.get();
   prefetched_.erase(found);
   if (prefetched_.empty()) decoders_.clear();
   for (const std::string& line : decoded.lines) Log::line(line);
-  return decoded.image;
+  return decoded;
 }
 
 void Textures::dropPrefetched() {

@@ -33,7 +33,8 @@ class Textures {
   Texture* addImage(const std::string& path);
   // Starts decoding the image files on helper threads (as many as cores, at most
   // eight; one on two cores), the first files first and a big banded PNG on all
-  // of them at once, so that addImage() of them later waits for that decode and uploads it,
+  // of them at once, in the form the current renderer keeps (premultiplied for
+  // the software one), so that addImage() of them later waits for that decode and uploads it,
   // on this thread and in the order it is asked; the log lines of a failed decode
   // come from that addImage(), as without prefetching. Decodes nobody asks for
   // go at removeUnused().
@@ -57,7 +58,7 @@ class Textures {
  private:
   Texture* greyscaleFromFile(Texture* texture);
   // The decoded file: the prefetched decode (its log lines given now), or one made now.
-  std::optional<DecodedImage> decode(const std::string& key);
+  ImagePrefetch::Decoded decode(const std::string& key);
   // Waits for the helper threads and forgets what nobody took.
   void dropPrefetched();
 

@@ -1,7 +1,7 @@
 // Prefetching a banded sheet (a generated one, cut into several bands): on one
-// thread or several it gives the pixels ImageDecoder gives, and a damaged copy
-// gives what ImageDecoder gives for it, log lines included, so prefetching never
-// changes what the loading sees.
+// thread or several, straight or premultiplied, it gives the pixels ImageDecoder
+// gives, and a damaged copy gives what ImageDecoder gives for it, log lines
+// included, so prefetching never changes what the loading sees.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -54,14 +54,24 @@ std::vector<uint8_t> pixelsOf(const std::optional<DecodedImage>& image) {
 }
 
 // What prefetching the file gives, against what ImageDecoder gives for it.
-void expectAsImageDecoder(const std::string& path, int threads) {
+void expectAsImageDecoder(const std::string& path, int threads, bool premultiply) {
   LogCapture log;
   std::optional<DecodedImage> expected = ImageDecoder::load(path);
-  ImagePrefetch prefetch({path}, threads);
+  ImagePrefetch prefetch({path}, threads, premultiply);
   ImagePrefetch::Decoded decoded = prefetch.result(0).get();
-  EXPECT_EQ(decoded.image.has_value(), expected.has_value());
-  EXPECT_EQ(pixelsOf(decoded.image), pixelsOf(expected));
   EXPECT_EQ(decoded.lines, log.lines) << "the same lines, held for the caller";
+  if (!premultiply) {
+    EXPECT_EQ(decoded.image.has_value(), expected.has_value());
+    EXPECT_EQ(pixelsOf(decoded.image), pixelsOf(expected));
+    return;
+  }
+  EXPECT_FALSE(decoded.image);
+  ASSERT_EQ(decoded.premultiplied.has_value(), expected.has_value());
+  if (!expected) return;
+  PremultipliedPixels want = PremultipliedPixels::fromRgba(expected->pixels, expected->width, expected->height, expected->pitch);
+  EXPECT_EQ(decoded.premultiplied->width, want.width);
+  EXPECT_EQ(decoded.premultiplied->words, want.words);
+  EXPECT_EQ(decoded.premultiplied->opaque, want.opaque);
 }
 
 }  // namespace
@@ -72,10 +82,14 @@ TEST(ImagePrefetchTest, ABandedSheetDecodesAsImageDecoderDecodesItOnAnyNumberOfT
   ASSERT_TRUE(banded) << "the generator writes banded sheets";
   EXPECT_GT(banded->bands(), 2);
   for (int threads : {1, 4}) {
-    SCOPED_TRACE(threads);
-    expectAsImageDecoder(kSheet, threads);
+    for (bool premultiply : {false, true}) {
+      SCOPED_TRACE(std::to_string(threads) + (premultiply ? " premultiplied" : " straight"));
+      expectAsImageDecoder(kSheet, threads, premultiply);
+    }
   }
-  EXPECT_FALSE(BandedPng::parse(readFile(contenttest::fixtures() + "images/quad.png"))) << "a plain PNG";
+  const std::string plain = contenttest::fixtures() + "images/quad.png";
+  EXPECT_FALSE(BandedPng::parse(readFile(plain))) << "a plain PNG";
+  expectAsImageDecoder(plain, 2, true);
 }
 
 TEST(ImagePrefetchTest, ADamagedBandedSheetGivesWhatImageDecoderGivesForIt) {
@@ -114,6 +128,6 @@ TEST(ImagePrefetchTest, ADamagedBandedSheetGivesWhatImageDecoderGivesForIt) {
     SCOPED_TRACE(damage.name);
     std::string png = whole;
     damage.apply(png);
-    expectAsImageDecoder(dir.write("damaged.png", png), 3);
+    expectAsImageDecoder(dir.write("damaged.png", png), 3, true);
   }
 }
