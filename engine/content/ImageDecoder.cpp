@@ -62,6 +62,8 @@ std::optional<DecodedImage> ImageDecoder::decode(std::string_view bytes, const s
 
 void ImageDecoder::readyForThreads() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
+void ImageDecoder::endThread() { SDL_TLSCleanup(); }
+
 std::optional<DecodedImage> ImageDecoder::load(const std::string& path) {
   std::optional<std::string> bytes = Files::shared().readText(path);
   if (!bytes) return std::nullopt;

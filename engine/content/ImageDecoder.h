@@ -37,6 +37,9 @@ class ImageDecoder {
   static std::optional<DecodedImage> load(const std::string& path);
   // Sets up the image libraries, which they would otherwise do on first use.
   static void readyForThreads();
+  // Frees what the image libraries keep for the calling helper thread (SDL's
+  // last error message); the last call of a thread that SDL did not start.
+  static void endThread();
 };
 
 }  // namespace stage

@@ -50,7 +50,7 @@ void ImagePrefetch::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return !tasks_.empty() || busy_ == 0; });
-    if (tasks_.empty()) return;
+    if (tasks_.empty()) break;
     Task task = *tasks_.begin();
     tasks_.erase(tasks_.begin());
     ++busy_;
@@ -61,6 +61,8 @@ void ImagePrefetch::work() {
     --busy_;
     changed_.notify_all();
   }
+  lock.unlock();
+  ImageDecoder::endThread();
 }
 
 std::vector<ImagePrefetch::Task> ImagePrefetch::run(Task task, std::vector<uint8_t>& scratch) {

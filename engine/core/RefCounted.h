@@ -31,9 +31,11 @@ class RefCounted {
   uint64_t creationSerial() const { return serial_; }
 
  private:
-  int32_t refCount_ = 1;
+  // The count comes last, so that a derived class's first fields share its
+  // cache line (they go into the tail padding).
   uint64_t serial_;
   mutable std::shared_ptr<bool> alive_;
+  int32_t refCount_ = 1;
 };
 
 // Carries out the deferred releases queued by releaseLater(). Director::shutdown()

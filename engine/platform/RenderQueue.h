@@ -100,6 +100,11 @@ class RenderQueue {
   bool isBoxCulled(float x0, float y0, float x1, float y1) const {
     return x1 <= seen_[0] || x0 >= seen_[2] || y1 <= seen_[1] || y0 >= seen_[3];
   }
+  // True when the box [x0, x1] x [y0, y1] lies strictly inside what is seen, so
+  // that no quad within it is culled.
+  bool isBoxWhollySeen(float x0, float y0, float x1, float y1) const {
+    return x0 > seen_[0] && y0 > seen_[1] && x1 < seen_[2] && y1 < seen_[3];
+  }
   // Appends the quad whose corners are given (addQuad() order) unless it is culled.
   void addQuadIfSeen(const Texture* texture, BlendMode blend, const Vertex* quad) {
     if (!isCulled(quad)) std::copy(quad, quad + 4, addQuad(texture, blend));

@@ -72,6 +72,7 @@ void Node::insertChild(Node* child, int zOrder, int tag) {
   child->markTransformDirty();
   if (!children_.empty() && children_.back()->zOrder_ > zOrder) childrenOrderDirty_ = true;
   children_.push_back(child);
+  hasChildren_ = true;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -105,6 +106,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     index = static_cast<size_t>(it - children_.begin());
   }
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+  hasChildren_ = !children_.empty();
   child->parent_ = nullptr;
   child->release();
 }

@@ -50,6 +50,11 @@ class Node : public RefCounted {
   // Children in drawing order (z-order, then arrival).
   const std::vector<Node*>& getChildren();
   size_t getChildrenCount() const { return children_.size(); }
+  bool hasChildren() const { return hasChildren_; }
+  // What a parent's quick walk may take this node for: 0 for a node like any
+  // other; a class with a quick walk marks the objects of exactly its own class
+  // (Sprite does, see Sprite::visitChildren), never those of subclasses.
+  uint8_t walkKind() const { return walkKind_; }
   Node* getParent() const { return parent_; }
 
   // ---- Transform and geometry (points, y upwards)
@@ -193,6 +198,7 @@ class Node : public RefCounted {
   // Sorts children by z-order then arrival when the order is stale.
   void sortChildrenIfNeeded();
   void markTransformDirty();
+  void setWalkKind(uint8_t kind) { walkKind_ = kind; }
 
  private:
   template <class M>
@@ -214,21 +220,29 @@ class Node : public RefCounted {
   // Pauses (false) or resumes (true) the node's timers and actions as it leaves or enters the stage.
   void followStage(bool onStage);
 
+  // What drawing reads of every node comes first, in the cache line it shares
+  // with RefCounted's fields: a walk over thousands of sprites then reads one
+  // line of each node (and one of the sprite's own).
+  bool visible_ = true;
+  bool ignoreAnchor_ = false;
+  mutable bool localDirty_ = true;
+  // The local transform changed since the last visit (passed on as parentDirty).
+  bool visitDirty_ = true;
+  Vec2 position_;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0;
+  bool hasChildren_ = false;  // !children_.empty(), without reading the vector
+  uint8_t walkKind_ = 0;
+
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
   bool childrenOrderDirty_ = false;
   uint64_t arrival_ = 0;
 
-  Vec2 position_;
   Vec2 anchor_;
   Size contentSize_;
-  float scaleX_ = 1, scaleY_ = 1;
-  float rotation_ = 0;
-  bool ignoreAnchor_ = false;
   mutable Affine localTransform_;
-  mutable bool localDirty_ = true;
 
-  bool visible_ = true;
   uint8_t opacity_ = 255;
   Color color_;
   bool cascadeOpacity_ = true;
@@ -243,8 +257,6 @@ class Node : public RefCounted {
   // never did cost them nothing on enter, exit and destruction.
   bool usesScheduler_ = false;
   bool usesActions_ = false;
-  // The local transform changed since the last visit (passed on as parentDirty).
-  bool visitDirty_ = true;
 };
 
 }  // namespace stage

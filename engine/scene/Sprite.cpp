@@ -1,7 +1,10 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
-#include <typeinfo>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -11,26 +14,35 @@ namespace {
 
 const std::string kNoName;
 
+// The walk kind of the sprites make() marks.
+constexpr uint8_t kPlainWalk = 1;
+
 uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
 
-Sprite* Sprite::create(Texture* texture) {
+Sprite* Sprite::make() {
   auto* sprite = new Sprite;
+  sprite->setWalkKind(kPlainWalk);
+  return sprite;
+}
+
+Sprite* Sprite::create(Texture* texture) {
+  auto* sprite = make();
   sprite->setTexture(texture);
   sprite->releaseLater();
   return sprite;
 }
 
 Sprite* Sprite::create(Texture* texture, const Rect& rect) {
-  auto* sprite = new Sprite;
+  auto* sprite = make();
   if (texture) sprite->show(SpriteFrame::create(texture, rect));
   sprite->releaseLater();
   return sprite;
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-  auto* sprite = new Sprite;
+  auto* sprite = make();
   sprite->setSpriteFrame(frame);
   sprite->releaseLater();
   return sprite;
@@ -50,10 +62,11 @@ std::vector<void*>& freeSlots() {
 }  // namespace
 
 void* Sprite::operator new(size_t size) {
-  if (size != sizeof(Sprite)) return ::operator new(size);
+  constexpr std::align_val_t alignment{alignof(Sprite)};
+  if (size != sizeof(Sprite)) return ::operator new(size, alignment);
   std::vector<void*>& slots = freeSlots();
   if (slots.empty()) {
-    char* slab = static_cast<char*>(::operator new(sizeof(Sprite) * kSlabSprites));
+    char* slab = static_cast<char*>(::operator new(sizeof(Sprite) * kSlabSprites, alignment));
     for (size_t i = kSlabSprites; i-- > 0;) slots.push_back(slab + i * sizeof(Sprite));
   }
   void* slot = slots.back();
@@ -65,7 +78,7 @@ void Sprite::operator delete(void* p, size_t size) {
   if (size == sizeof(Sprite)) {
     freeSlots().push_back(p);
   } else {
-    ::operator delete(p);
+    ::operator delete(p, std::align_val_t{alignof(Sprite)});
   }
 }
 
@@ -200,7 +213,7 @@ void Sprite::updateQuad() {
 }
 
 void Sprite::visit(RenderQueue& queue, const Affine& parentTransform, bool parentDirty) {
-  if (getChildrenCount() != 0) {
+  if (hasChildren()) {
     Node::visit(queue, parentTransform, parentDirty);
   } else if (isVisible()) {
     draw(queue, parentTransform * nodeToParentTransform());
@@ -243,29 +256,67 @@ Color Sprite::shade(const RenderQueue& queue) const {
 
 namespace {
 
-// The walk reads nearly all of every sprite; asking for the sprite a few places
-// ahead, all its cache lines, keeps it from waiting on memory at each one.
+// The walk reads two cache lines of every sprite: the node's first and the
+// sprite's last, which holds its drawing fields (see Sprite.h). Asking for both
+// a few sprites ahead keeps it from waiting on memory at each one.
 constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kLine = 64;
+static_assert(alignof(Sprite) == kLine && sizeof(Sprite) % kLine == 0);
 
-[[gnu::always_inline]] inline void prefetchWhole(const Node* node) {
+[[gnu::always_inline]] inline void prefetchDrawn(const Node* node) {
   const char* bytes = reinterpret_cast<const char*>(node);
-  for (size_t line = 0; line < sizeof(Sprite); line += 64) __builtin_prefetch(bytes + line);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + sizeof(Sprite) - kLine);
 }
 
-// Writes the four corners, not turned, at x0 or x1 and y0 or y1.
-[[gnu::always_inline]] inline void writeAligned(RenderQueue::Vertex* v, const float (&uv)[4][2], float x0, float x1,
-                                                float y0, float y1, Color color) {
-  v[0] = {x0, y0, color, uv[0][0], uv[0][1]};
-  v[1] = {x1, y0, color, uv[1][0], uv[1][1]};
-  v[2] = {x0, y1, color, uv[2][0], uv[2][1]};
-  v[3] = {x1, y1, color, uv[3][0], uv[3][1]};
+// Four floats in one vector register where the target has them: the quad
+// writer below works on four edges and four corner fields at once.
+using Lanes = float __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline Lanes load(const float* p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+static_assert(sizeof(RenderQueue::Vertex) == 20 && offsetof(RenderQueue::Vertex, color) == 8 &&
+              offsetof(RenderQueue::Vertex, u) == 12 && offsetof(RenderQueue::Vertex, v) == 16);
+
+[[gnu::always_inline]] inline void store(char* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+
+// Lanes I and J of a, then K and L of b: what one SSE shuffle does.
+template <int I, int J, int K, int L>
+[[gnu::always_inline]] inline Lanes pick(Lanes a, Lanes b) {
+  return __builtin_shufflevector(a, b, I, J, 4 + K, 4 + L);
+}
+
+// Writes the four corners, not turned, at the edges e = (x0, x1, y0, y1), with
+// texture coordinates uv01 = (u0, v0, u1, v1) and uv23: the 80 bytes of the four
+// vertices go out as five 16-byte stores (field by field they take sixteen),
+// each put together by shuffles of one instruction apiece.
+[[gnu::always_inline]] inline void writeAligned(RenderQueue::Vertex* out, Lanes e, Lanes uv01, Lanes uv23, Color color) {
+  float c = std::bit_cast<float>(color);  // only moved, never computed with
+  Lanes cc = {c, c, c, c};
+  Lanes ca = pick<0, 0, 0, 1>(cc, uv01);  // c c u0 v0
+  Lanes cb = pick<0, 0, 0, 1>(cc, uv23);  // c c u2 v2
+  Lanes vx = pick<3, 3, 1, 1>(ca, e);     // v0 v0 x1 x1
+  Lanes xy = pick<1, 2, 0, 0>(e, cc);     // x1 y0 c c
+  Lanes vw = pick<1, 1, 1, 1>(uv23, e);   // v2 v2 x1 x1
+  Lanes yc = pick<3, 3, 0, 0>(e, cc);     // y1 y1 c c
+  char* p = reinterpret_cast<char*>(out);
+  store(p, pick<0, 2, 0, 2>(e, ca));         // x0 y0 c u0
+  store(p + 16, pick<0, 2, 1, 2>(vx, xy));   // v0 x1 y0 c
+  store(p + 32, pick<2, 3, 0, 3>(uv01, e));  // u1 v1 x0 y1
+  store(p + 48, pick<0, 2, 0, 2>(cb, vw));   // c u2 v2 x1
+  store(p + 64, pick<0, 2, 2, 3>(yc, uv23)); // y1 c u3 v3
 }
 
 // Writes the four corners of the node-space edges (left, right, bottom, top) mapped by t.
 void writeMapped(RenderQueue::Vertex* v, const float (&uv)[4][2], const std::array<float, 4>& e, const Affine& t,
                  Color color) {
   if (t.b == 0 && t.c == 0) {
-    writeAligned(v, uv, t.a * e[0] + t.tx, t.a * e[1] + t.tx, t.d * e[2] + t.ty, t.d * e[3] + t.ty, color);
+    Lanes edges = {t.a * e[0] + t.tx, t.a * e[1] + t.tx, t.d * e[2] + t.ty, t.d * e[3] + t.ty};
+    writeAligned(v, edges, load(uv[0]), load(uv[2]), color);
     return;
   }
   const Vec2 corners[4] = {{e[0], e[2]}, {e[1], e[2]}, {e[0], e[3]}, {e[1], e[3]}};
@@ -275,27 +326,28 @@ void writeMapped(RenderQueue::Vertex* v, const float (&uv)[4][2], const std::arr
   }
 }
 
+// Keeps the first count quads at out that queue does not cull, in order, at the
+// front; returns how many.
+size_t dropCulled(const RenderQueue& queue, RenderQueue::Vertex* out, size_t count) {
+  size_t kept = 0;
+  for (size_t q = 0; q < count; ++q) {
+    const RenderQueue::Vertex* quad = out + 4 * q;
+    if (queue.isCulled(quad)) continue;
+    if (kept != q) std::copy(quad, quad + 4, out + 4 * kept);
+    ++kept;
+  }
+  return kept;
+}
+
 }  // namespace
 
 [[gnu::always_inline]] inline bool Sprite::isPlain(const Node* node) {
-  return typeid(*node) == typeid(Sprite) && node->getChildrenCount() == 0;
+  return node->walkKind() == kPlainWalk && !node->hasChildren();
 }
 
-[[gnu::always_inline]] inline bool Sprite::writeUnder(RenderQueue::Vertex* v, const Affine& t, bool unturned,
-                                                      Color color, const RenderQueue& queue) const {
-  if (!unturned || getRotation() != 0 || isIgnoreAnchorPointForPosition()) {
-    writeMapped(v, uv_, edges(), t * nodeToParentTransform(), color);
-    return !queue.isCulled(v);
-  }
-  // The node-to-parent transform without rotation, folded into t: a corner at
-  // node x lands at t.a * (position.x + scaleX * (x - anchor.x)) + t.tx.
-  const float* e = anchoredEdges_;
-  float sx = t.a * getScaleX(), bx = t.a * getPositionX() + t.tx;
-  float sy = t.d * getScaleY(), by = t.d * getPositionY() + t.ty;
-  float x0 = bx + sx * e[0], x1 = bx + sx * e[1], y0 = by + sy * e[2], y1 = by + sy * e[3];
-  if (queue.isBoxCulled(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) return false;
-  writeAligned(v, uv_, x0, x1, y0, y1, color);
-  return true;
+bool Sprite::writeUnder(RenderQueue::Vertex* v, const Affine& t, Color color, const RenderQueue& queue) const {
+  writeMapped(v, uv_, edges(), t * nodeToParentTransform(), color);
+  return !queue.isCulled(v);
 }
 
 template <bool kUnturned, bool kTint>
@@ -306,17 +358,42 @@ size_t Sprite::writeRun(const RenderQueue& queue, const std::vector<Node*>& chil
   const Texture* texture = first->texture_.get();
   BlendMode blend = first->blend_;
   const Affine t = transform;
+  const Lanes scale = {t.a, t.a, t.d, t.d}, shift = {t.tx, t.tx, t.ty, t.ty};
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  // The box of the quads written straight: lanes hold the least (lo) and the
+  // greatest (hi) x0, x1, y0 and y1.
+  Lanes lo = {kFar, kFar, kFar, kFar}, hi = -lo;
   Node* const* child = children.data();
-  size_t count = children.size(), quads = 0;
-  for (; i < count && isPlain(child[i]); ++i) {
-    if (i + kPrefetchAhead < count) prefetchWhole(child[i + kPrefetchAhead]);
+  size_t count = children.size(), last = count - 1, quads = 0;
+  for (; i < count; ++i) {
+    prefetchDrawn(child[std::min(i + kPrefetchAhead, last)]);
+    if (!isPlain(child[i])) break;
     const auto* sprite = static_cast<const Sprite*>(child[i]);
     if (sprite->texture_.get() != texture || sprite->blend_ != blend) break;
     if (!sprite->isVisible()) continue;
     Color color = sprite->ownShade_;
     if constexpr (kTint) color = tinted(color, share);
-    if (sprite->writeUnder(out + 4 * quads, t, kUnturned, color, queue)) ++quads;
+    RenderQueue::Vertex* v = out + 4 * quads;
+    if (!kUnturned || sprite->getRotation() != 0 || sprite->isIgnoreAnchorPointForPosition()) {
+      if (sprite->writeUnder(v, t, color, queue)) ++quads;
+      continue;
+    }
+    // The node-to-parent transform without rotation, folded into t: a corner at
+    // node x lands at (t.a * position.x + t.tx) + (t.a * scaleX) * (x - anchor.x).
+    Vec2 p = sprite->getPosition();
+    Lanes at = scale * Lanes{p.x, p.x, p.y, p.y} + shift;
+    Lanes scaled = scale * Lanes{sprite->getScaleX(), sprite->getScaleX(), sprite->getScaleY(), sprite->getScaleY()};
+    Lanes e = at + scaled * load(sprite->anchoredEdges_);
+    lo = e < lo ? e : lo;
+    hi = e > hi ? e : hi;
+    writeAligned(v, e, load(sprite->uv_[0]), load(sprite->uv_[2]), color);
+    ++quads;
   }
+  // When the box of the quads written straight is seen all through, none of
+  // them is culled; otherwise each is looked at.
+  if (quads != 0 && !queue.isBoxWhollySeen(std::min(lo[0], lo[1]), std::min(lo[2], lo[3]), std::max(hi[0], hi[1]),
+                                           std::max(hi[2], hi[3])))
+    quads = dropCulled(queue, out, quads);
   *written = quads;
   return i;
 }

@@ -39,7 +39,8 @@ class Sprite : public Node {
   Sprite();
   const char* className() const override { return "Sprite"; }
   // Sprites come from slabs, packed side by side, so that walking thousands of
-  // them reads memory in one stream; other sizes (subclasses) use the heap.
+  // them reads memory in one stream; other sizes (subclasses) use the heap,
+  // aligned as the class asks.
   static void* operator new(size_t size);
   static void operator delete(void* p, size_t size);
 
@@ -101,33 +102,37 @@ class Sprite : public Node {
   std::array<float, 4> edges() const;
   // The displayed colour with the displayed opacity as its alpha.
   Color shade(const RenderQueue& queue) const;
-  // True for a node of exactly this class without children.
+  // A new sprite of exactly this class, marked for the quick walk (walkKind()).
+  static Sprite* make();
+  // True for a sprite the factories made (exactly this class) without children.
   static bool isPlain(const Node* node);
-  // Writes the quad's corners under a parent drawn by parentTransform (unturned
-  // when that has no rotation): straight from position, scale and anchor when the
-  // sprite has no rotation either. False when queue culls the quad (its corners
-  // may then be left unwritten).
-  bool writeUnder(RenderQueue::Vertex* corners, const Affine& parentTransform, bool unturned, Color color,
+  // Writes the quad's corners under a parent drawn by parentTransform, through
+  // the full node-to-parent transform. False when queue culls the quad.
+  bool writeUnder(RenderQueue::Vertex* corners, const Affine& parentTransform, Color color,
                   const RenderQueue& queue) const;
   // Writes the run of plain sprites of children that starts at i and shares its
   // texture and blend into out, leaving out those queue culls; returns where the
-  // run ends, with the number of quads written in *written.
+  // run ends, with the number of quads written in *written. Under an unturned
+  // transform, sprites with no rotation of their own are written straight from
+  // position, scale and anchor, and the run is culled once as a whole when all
+  // of it is seen.
   template <bool kUnturned, bool kTint>
   static size_t writeRun(const RenderQueue& queue, const std::vector<Node*>& children, size_t i, RenderQueue::Vertex* out,
                          const Affine& transform, Color share, size_t* written);
 
-  // Kept small and in the order drawing reads it (drawing thousands of sprites
-  // costs in proportion to their size): the frame's texture, the blend, the
-  // colour with the opacity as alpha, the quad's left, right, bottom and top
-  // edges measured from the anchor point, the texture coordinates per corner.
-  Ref<Texture> texture_;
+  Ref<SpriteFrame> frame_;
+  // What drawing reads, in one cache line of its own (drawing thousands of
+  // sprites costs in proportion to the lines it reads; the node's share is its
+  // first line): the frame's texture, the blend, the colour with the opacity as
+  // alpha, the quad's left, right, bottom and top edges measured from the
+  // anchor point, the texture coordinates per corner.
+  alignas(64) Ref<Texture> texture_;
   BlendMode blend_ = BlendMode::Alpha;
   bool flipX_ = false;
   bool flipY_ = false;
   Color ownShade_;
   float anchoredEdges_[4] = {};
   float uv_[4][2] = {};
-  Ref<SpriteFrame> frame_;
 };
 
 }  // namespace stage

@@ -2,6 +2,9 @@
 // clip of a clipping node (a scroll view) around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
@@ -69,6 +72,52 @@ TEST_F(CullingTest, SpritesWhollyOutsideTheViewAreNotQueued) {
   RenderQueue queue;
   far->visit(queue, Affine::identity(), true);
   EXPECT_EQ(queue.vertexCount(), 4u);
+}
+
+TEST_F(CullingTest, ABatchRunKeepsExactlyItsSeenQuadsInDrawingOrder) {
+  Ref<Texture> tex = texture(10, 10, {});
+  // Centres of 10 x 10 sprites of one run; the turned one takes the general path.
+  struct Placed {
+    float x, y, rotation;
+    bool queued;
+  } placed[] = {
+      {-20, 50, 0, false}, {10, 50, 0, true},   {-5, 50, 0, false}, {50, 105, 0, false}, {50, 104, 0, true},
+      {-8, 50, 45, false}, {-6, 50, 45, true},  {95, 95, 0, true},  {300, 300, 0, false}, {105, 5, 0, false},
+  };
+  Ref<SpriteBatch> batch = SpriteBatch::create(tex.get());
+  for (const Placed& p : placed) {
+    Sprite* sprite = Sprite::create(tex.get());
+    sprite->setPosition(p.x, p.y);
+    sprite->setRotation(p.rotation);
+    batch->addChild(sprite);
+  }
+  RenderQueue queue;
+  queue.setView({0, 0, 100, 100});
+  batch->visit(queue, Affine::identity(), true);
+  std::vector<float> centres;
+  for (size_t q = 0; q < queue.vertexCount() / 4; ++q) {
+    const RenderQueue::Vertex* v = queue.vertices() + 4 * q;
+    centres.push_back((std::min({v[0].x, v[1].x, v[2].x, v[3].x}) + std::max({v[0].x, v[1].x, v[2].x, v[3].x})) / 2);
+  }
+  std::vector<float> expected;
+  for (const Placed& p : placed)
+    if (p.queued) expected.push_back(p.x);
+  ASSERT_EQ(centres.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(centres[i], expected[i], 1e-3f) << i;
+  EXPECT_EQ(queue.batches().size(), 1u);
+}
+
+TEST_F(CullingTest, ABatchedSpriteWithChildrenDrawsThemTillTheyLeave) {
+  Ref<Texture> tex = texture(10, 10, {});
+  Ref<SpriteBatch> batch = SpriteBatch::create(tex.get());
+  Sprite* parent = Sprite::create(tex.get());
+  parent->setPosition(50, 50);
+  batch->addChild(parent);
+  Sprite* child = Sprite::create(tex.get());
+  parent->addChild(child);
+  EXPECT_EQ(queuedQuads(batch.get()), 2u);
+  parent->removeChild(child);
+  EXPECT_EQ(queuedQuads(batch.get()), 1u);
 }
 
 TEST_F(CullingTest, AScrollViewQueuesOnlyTheContentInsideItsWindow) {
