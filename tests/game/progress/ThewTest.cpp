@@ -45,7 +45,7 @@ TEST_F(ThewTest, The120OfferAddsAboveTheRefillCapAndIsSavedWhenTheShopCloses) {
   EXPECT_EQ(gate->getCurrThew(), 170);
   EXPECT_EQ(gauge(menu)->getShownPips(), 5);
   EXPECT_EQ(saved("thew"), -999) << "saved on close";
-  tap(shop->getChildByName("close"));
+  tap(shop->getFrame()->getChildByName("close"));
   seconds(0.5f);
   EXPECT_EQ(menu->getTopPage(), nullptr);
   EXPECT_EQ(saved("thew"), 170);
