@@ -11,9 +11,6 @@
 namespace stage {
 namespace {
 
-// Largest side accepted; beyond it no GPU takes the texture anyway.
-constexpr int kMaxSide = 16384;
-
 void freeSurface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
 using Surface = std::unique_ptr<SDL_Surface, decltype(&freeSurface)>;
 

@@ -27,6 +27,9 @@ struct DecodedImage {
 
 class ImageDecoder {
  public:
+  // Largest side accepted; beyond it no GPU takes the texture anyway.
+  static constexpr int kMaxSide = 16384;
+
   // Decodes image bytes; source names the file in the log line.
   static std::optional<DecodedImage> decode(std::string_view bytes, const std::string& source);
   // Reads the file through Files and decodes it. Safe on helper threads once

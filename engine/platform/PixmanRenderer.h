@@ -30,6 +30,7 @@ class PixmanRenderer final : public Renderer {
 
   Size getOutputSize() const override;
   bool isSoftware() const override { return true; }
+  bool keepsPremultipliedPixels() const override { return true; }
   void clear(Color color) override;
   void render(const RenderQueue& queue) override;
   void present() override;
@@ -42,6 +43,7 @@ class PixmanRenderer final : public Renderer {
 
   PixmanRenderer(int widthPx, int heightPx, SDL_Window* window);
   void* createNativeTexture(const uint8_t* rgba, int widthPx, int heightPx, int pitch) override;
+  void* adoptNativeTexture(PremultipliedPixels pixels) override;
   void* createNativeTarget(int widthPx, int heightPx) override;
   void destroyNativeTexture(void* native) override;
   Image readTargetPixels(const Texture* target) override;
