@@ -46,6 +46,15 @@ class FocusNavigatorTest : public uitest::WidgetFixture {
     button->setClickCB(clicks.get(), &Clicks::onClick);
     return button;
   }
+  // A layer over the whole root that blocks every touch below it.
+  BasWidget* addModal() {
+    auto* modal = new BasWidget();
+    root->addChild(modal, 5);
+    modal->setName("modal");
+    modal->setFill("parent");
+    modal->setBlockEvent(true);
+    return modal;
+  }
   static FocusNavigator* navigator() { return FocusNavigator::getInstance(); }
   static void keys(std::initializer_list<const char*> names) {
     for (const char* name : names) stage::KeyDispatcher::shared().dispatchKey(name);
@@ -106,11 +115,7 @@ TEST_F(FocusNavigatorTest, TheFrameRingsTheFocusedButton) {
 }
 
 TEST_F(FocusNavigatorTest, AModalLayerKeepsTheFocusOnItsOwnButtons) {
-  auto* modal = new BasWidget();
-  root->addChild(modal, 5);
-  modal->setName("modal");
-  modal->setFill("parent");
-  modal->setBlockEvent(true);
+  BasWidget* modal = addModal();
   addButton(modal, "ok", 0.5f, 0.5f);
   addButton(modal, "cancel", 0.8f, 0.5f);
   root->layout(true);
@@ -128,11 +133,7 @@ TEST_F(FocusNavigatorTest, AModalLayerKeepsTheFocusOnItsOwnButtons) {
 TEST_F(FocusNavigatorTest, TheShownFocusFollowsAModalLayerStepByStep) {
   keys({"Down"});
   ASSERT_EQ(focusedName(), "tm");
-  auto* modal = new BasWidget();
-  root->addChild(modal, 5);
-  modal->setName("modal");
-  modal->setFill("parent");
-  modal->setBlockEvent(true);
+  BasWidget* modal = addModal();
   addButton(modal, "ok", 0.2f, 0.5f);
   root->layout(true);
   step(1);
