@@ -30,6 +30,10 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   static constexpr float kPanelHeight = 510;
   static constexpr float kFrameWidth = 1280;
   static constexpr float kFrameHeight = 720;
+  // For pages whose panel is full below its header band: the role seated high
+  // at the left, its speech tip in the header band.
+  static constexpr float kHighSeat = 0.3f;
+  static constexpr float kHeaderTip = 0.14f;
 
   ~BasPageWidget() override;
   const char* className() const override { return "BasPageWidget"; }
