@@ -86,7 +86,7 @@ void ShopPage::initPage() {
   goldIcon->setVertical("parent", 0.16f);
   addGoldLabel();
   int tip = static_cast<int>(lrand48() % 5) + 1;
-  buildSeatedRole("quenz/shop/tip" + std::to_string(tip) + ".png", kHeaderTip, kHighSeat);
+  buildSeatedRole("quenz/shop/tip" + std::to_string(tip) + ".png");
   popupHost = new BasWidget();
   addChild(popupHost, 10);
   popupHost->setName("popupHost");
