@@ -220,7 +220,7 @@ const char* HostOptions::usage() {
          "  --replay FILE           play a recorded run back (headless or in the window), then exit\n"
          "  --draw-all              headless: draw every frame, not only the saved ones\n"
          "  --strict                headless: exit 3 when the summary counts an error\n"
-         "  --show-fps              window: show the frame rate in the top-left corner (F3 toggles it)\n";
+         "  --show-fps              window: show the frame rate at the left edge, below the portrait (F3 toggles it)\n";
 }
 
 std::string HostOptions::versionText(const std::string& assetRoot) {

@@ -77,11 +77,7 @@ void BasPageWidget::keyBackClicked() {
   if (topPage() == this && !closing) onCloseClicked(nullptr, nullptr);
 }
 
-bool BasPageWidget::isShown() const {
-  for (const stage::Node* node = this; node; node = node->getParent())
-    if (!node->isVisible()) return false;
-  return isOnStage();
-}
+bool BasPageWidget::isShown() const { return isShownUpToRoot(this) && isOnStage(); }
 
 bool BasPageWidget::onWheel(stage::Vec2, float, float) { return isVisible() && isOnStage(); }
 
