@@ -173,11 +173,12 @@ void PixmanRenderer::inBands(const Picture& picture, const std::function<void(in
 void PixmanRenderer::render(const RenderQueue& queue) {
   Picture& picture = canvas();
   SoftDrawPlan::Mapping mapping = activeMapping();
-  plan_.build(queue, mapping, this, &scaled_);
+  plan_.build(queue, mapping, this, &scaled_, pool_);
   scaled_.make(pool_);
   lastDrawCalls_ = plan_.batchesDrawn();
-  if (plan_.ops().empty()) return finishClear();
-  bool coverViewport = !hidesAll(plan_.ops().front(), mapping.viewport);
+  const SoftDrawPlan::Op* first = plan_.firstOp();
+  if (!first) return finishClear();
+  bool coverViewport = !hidesAll(*first, mapping.viewport);
   SoftBandPainter::Frame frame{picture.pixels.data(), picture.width, picture.height};
   inBands(picture, [&](int band, int top, int bottom) {
     fillPending(picture, top, bottom, coverViewport);

@@ -6,6 +6,7 @@
 #include "engine/platform/Renderer.h"
 #include "engine/platform/ScaledPictures.h"
 #include "engine/platform/Texture.h"
+#include "engine/platform/WorkerPool.h"
 
 namespace stage {
 namespace {
@@ -13,6 +14,9 @@ namespace {
 struct Point {
   double x, y;
 };
+
+// About how many indices one piece of the plan takes (512 quads).
+constexpr uint32_t kSpanIndices = 6 * 512;
 
 bool isQuadPattern(const uint32_t* i) {
   uint32_t b = i[0];
@@ -79,10 +83,6 @@ bool SoftDrawPlan::PixelMap::isWholeShift() const {
   return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == std::floor(m[2]) && m[5] == std::floor(m[5]);
 }
 
-SoftDrawPlan::Box SoftDrawPlan::Box::intersection(const Box& o) const {
-  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-}
-
 void SoftDrawPlan::mapPositions(const RenderQueue& queue, const Mapping& m) {
   size_t count = queue.vertexCount();
   if (positions_.size() < count * 2) positions_.resize(count * 2);
@@ -95,9 +95,8 @@ void SoftDrawPlan::mapPositions(const RenderQueue& queue, const Mapping& m) {
 }
 
 void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner,
-                         ScaledPictures* scaled) {
-  scaled_ = scaled;
-  ops_.clear();
+                         ScaledPictures* scaled, WorkerPool& pool) {
+  spans_.clear();
   batchesDrawn_ = 0;
   mapPositions(queue, mapping);
   for (const RenderQueue::Batch& batch : queue.batches()) {
@@ -115,30 +114,82 @@ void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const
                                 static_cast<int>(std::lround(y0 + r.size.height * mapping.scale))});
     }
     if (clip.isEmpty()) continue;
-    addBatch(queue, batch, picture, clip);
+    addSpans(queue, batch, picture, clip);
     ++batchesDrawn_;
+  }
+  cutPieces();
+  partCount_ = pieceEnds_.size();
+  if (parts_.size() < partCount_) parts_.resize(partCount_);
+  pool.run(static_cast<int>(partCount_), [&](int piece) {
+    size_t k = static_cast<size_t>(piece);
+    std::vector<Op>& ops = parts_[k];
+    ops.clear();
+    for (size_t i = k == 0 ? 0 : pieceEnds_[k - 1]; i < pieceEnds_[k]; ++i) planSpan(queue, spans_[i], ops);
+  });
+  if (scaled) useScaledCopies(*scaled);
+}
+
+const SoftDrawPlan::Op* SoftDrawPlan::firstOp() const {
+  for (size_t k = 0; k < partCount_; ++k)
+    if (!parts_[k].empty()) return &parts_[k].front();
+  return nullptr;
+}
+
+void SoftDrawPlan::addSpans(const RenderQueue& queue, const RenderQueue::Batch& batch, const Picture* picture,
+                            const Box& clip) {
+  // The walk (planSpan) moves from one op to the next by three indices or six,
+  // and a run of triangles ends where a quad starts; so at a multiple of three
+  // from the start where a quad starts, every op before has ended.
+  const uint32_t* indices = queue.indices() + batch.firstIndex;
+  const uint32_t count = batch.indexCount;
+  uint32_t start = 0;
+  while (start < count) {
+    uint32_t end = start + kSpanIndices;
+    while (end < count && !(end + 6 <= count && isQuadPattern(indices + end))) end += 3;
+    end = std::min(end, count);
+    spans_.push_back({picture, batch.blend, clip, batch.firstIndex + start, end - start});
+    start = end;
   }
 }
 
-void SoftDrawPlan::addBatch(const RenderQueue& queue, const RenderQueue::Batch& batch, const Picture* picture, const Box& clip) {
-  const uint32_t* indices = queue.indices() + batch.firstIndex;
+void SoftDrawPlan::cutPieces() {
+  pieceEnds_.clear();
+  size_t indices = 0;
+  for (size_t i = 0; i < spans_.size(); ++i) {
+    indices += spans_[i].indexCount;
+    if (indices >= kSpanIndices || i + 1 == spans_.size()) {
+      pieceEnds_.push_back(i + 1);
+      indices = 0;
+    }
+  }
+}
+
+void SoftDrawPlan::planSpan(const RenderQueue& queue, const Span& span, std::vector<Op>& ops) const {
+  const uint32_t* indices = queue.indices() + span.firstIndex;
+  const uint32_t count = span.indexCount;
   uint32_t i = 0;
-  while (i < batch.indexCount) {
+  while (i < count) {
     // Quads one by one; the run of anything else up to the next quad as triangles.
-    if (i + 6 <= batch.indexCount && isQuadPattern(indices + i) &&
-        addQuad(queue, indices[i], picture, batch.blend, clip)) {
+    if (i + 6 <= count && isQuadPattern(indices + i) &&
+        addQuad(queue, indices[i], span.picture, span.blend, span.clip, ops)) {
       i += 6;
       continue;
     }
     uint32_t end = i + 3;
-    while (end + 3 <= batch.indexCount && !(end + 6 <= batch.indexCount && isQuadPattern(indices + end))) end += 3;
-    addTriangles(queue, batch.firstIndex + i, std::min(end, batch.indexCount) - i, picture, batch.blend, clip);
+    while (end + 3 <= count && !(end + 6 <= count && isQuadPattern(indices + end))) end += 3;
+    addTriangles(queue, span.firstIndex + i, std::min(end, count) - i, span.picture, span.blend, span.clip, ops);
     i = end;
   }
 }
 
+void SoftDrawPlan::useScaledCopies(ScaledPictures& scaled) {
+  for (size_t k = 0; k < partCount_; ++k)
+    for (Op& op : parts_[k])
+      if (op.rectangle && op.picture) scaled.use(&op);
+}
+
 bool SoftDrawPlan::addQuad(const RenderQueue& queue, uint32_t vertex, const Picture* picture, BlendMode blend,
-                           const Box& clip) {
+                           const Box& clip, std::vector<Op>& ops) const {
   const RenderQueue::Vertex* v = queue.vertices() + vertex;
   if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
   const float* xy = positions_.data() + 2 * vertex;
@@ -163,14 +214,13 @@ bool SoftDrawPlan::addQuad(const RenderQueue& queue, uint32_t vertex, const Pict
                   inSource(v[2], *picture, op.source)};
     if (!solveAffine(p, t, &op.map)) return true;
     if (op.rectangle) op.rect = boundsOf(p, 4);
-    if (op.rectangle && scaled_) scaled_->use(&op);
   }
-  ops_.push_back(op);
+  ops.push_back(op);
   return true;
 }
 
 void SoftDrawPlan::addTriangles(const RenderQueue& queue, uint32_t firstIndex, uint32_t count, const Picture* picture,
-                                BlendMode blend, const Box& clip) {
+                                BlendMode blend, const Box& clip, std::vector<Op>& ops) const {
   if (count < 3) return;
   const uint32_t* indices = queue.indices() + firstIndex;
   std::vector<Point> corners, uv;
@@ -190,7 +240,7 @@ void SoftDrawPlan::addTriangles(const RenderQueue& queue, uint32_t firstIndex, u
   op.indexCount = count / 3 * 3;
   op.box = boundsOf(corners.data(), static_cast<int>(corners.size())).intersection(clip);
   if (picture) op.source = sourceOf(uv.data(), static_cast<int>(uv.size()), *picture);
-  if (!op.box.isEmpty()) ops_.push_back(op);
+  if (!op.box.isEmpty()) ops.push_back(op);
 }
 
 bool SoftDrawPlan::mapTriangle(const RenderQueue& queue, const Picture& picture, const uint32_t corners[3],
