@@ -25,6 +25,28 @@ bool isQuadPattern(const uint32_t* i) {
 
 bool nearlyEqual(double a, double b) { return std::fabs(a - b) < 1e-3; }
 
+// std::floor and std::round, written out: without SSE4.1 the compiler makes
+// them library calls, a dozen of them per quad. The same values (bar the sign of
+// a zero, which no caller sees).
+double floorOf(double x) {
+  if (!(std::fabs(x) < 0x1p52)) return x;  // whole already, or not a number
+  double t = static_cast<double>(static_cast<int64_t>(x));
+  return t > x ? t - 1 : t;
+}
+double ceilOf(double x) { return -floorOf(-x); }
+// Halves away from zero.
+double roundOf(double x) {
+  if (!(std::fabs(x) < 0x1p52)) return x;
+  double t = static_cast<double>(static_cast<int64_t>(x));
+  double rest = x - t;  // exact
+  return rest >= 0.5 ? t + 1 : rest <= -0.5 ? t - 1 : t;
+}
+// A whole number of pixels as an int, far values held at a billion.
+int toPixel(double whole) {
+  constexpr double kFar = 1 << 30;
+  return whole >= kFar ? 1 << 30 : whole <= -kFar ? -(1 << 30) : static_cast<int>(whole);
+}
+
 // The affine map sending p[0], p[1], p[2] to t[0], t[1], t[2]; false when the p's are on a line.
 bool solveAffine(const Point p[3], const Point t[3], SoftDrawPlan::PixelMap* map) {
   double e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y, e2x = p[2].x - p[0].x, e2y = p[2].y - p[0].y;
@@ -49,8 +71,7 @@ SoftDrawPlan::Box boundsOf(const Point* p, int count) {
     x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
     y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
   }
-  return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)),
-          static_cast<int>(std::ceil(y1))};
+  return {toPixel(floorOf(x0)), toPixel(floorOf(y0)), toPixel(ceilOf(x1)), toPixel(ceilOf(y1))};
 }
 
 // The picture pixels under texture coordinates of the corners, at least one pixel wide.
@@ -60,7 +81,10 @@ SoftDrawPlan::Box sourceOf(const Point* uv, int count, const SoftDrawPlan::Pictu
     u0 = std::min(u0, uv[i].x), u1 = std::max(u1, uv[i].x);
     v0 = std::min(v0, uv[i].y), v1 = std::max(v1, uv[i].y);
   }
-  auto at = [](double t, int size) { return std::clamp(static_cast<int>(std::lround(t * size)), 0, size); };
+  auto at = [](double t, int size) {
+    double r = roundOf(t * size);
+    return !(r > 0) ? 0 : r >= size ? size : static_cast<int>(r);
+  };
   SoftDrawPlan::Box box{at(u0, picture.width), at(v0, picture.height), at(u1, picture.width), at(v1, picture.height)};
   if (box.x1 == box.x0) box.x1 < picture.width ? ++box.x1 : --box.x0;
   if (box.y1 == box.y0) box.y1 < picture.height ? ++box.y1 : --box.y0;
@@ -80,7 +104,7 @@ bool edgesAlongAxes(const Point p[4]) {
 }  // namespace
 
 bool SoftDrawPlan::PixelMap::isWholeShift() const {
-  return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == std::floor(m[2]) && m[5] == std::floor(m[5]);
+  return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == floorOf(m[2]) && m[5] == floorOf(m[5]);
 }
 
 void SoftDrawPlan::mapPositions(const RenderQueue& queue, const Mapping& m) {
@@ -195,27 +219,30 @@ bool SoftDrawPlan::addQuad(const RenderQueue& queue, uint32_t vertex, const Pict
   const float* xy = positions_.data() + 2 * vertex;
   Point p[4] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}, {xy[6], xy[7]}};
   if (!nearlyEqual(p[3].x, p[1].x + p[2].x - p[0].x) || !nearlyEqual(p[3].y, p[1].y + p[2].y - p[0].y)) return false;
-  Op op;
-  op.rectangle = edgesAlongAxes(p);
-  if (op.rectangle)
-    for (Point& corner : p) corner = {std::round(corner.x), std::round(corner.y)};
+  bool rectangle = edgesAlongAxes(p);
+  if (rectangle)
+    for (Point& corner : p) corner = {roundOf(corner.x), roundOf(corner.y)};
   else if (!picture)
     return false;  // a turned solid quad: the triangle path draws its edges
+  // Written in place; dropped again when it turns out to draw nothing.
+  Op& op = ops.emplace_back();
+  op.rectangle = rectangle;
   op.picture = picture;
   op.color = v[0].color;
   op.blend = blend;
   op.firstIndex = vertex;
-  op.box = boundsOf(p, 4).intersection(clip);
-  if (op.box.isEmpty()) return true;
-  if (picture) {
+  Box bounds = boundsOf(p, 4);
+  op.box = bounds.intersection(clip);
+  bool drawn = !op.box.isEmpty();
+  if (drawn && picture) {
     Point uv[4] = {{v[0].u, v[0].v}, {v[1].u, v[1].v}, {v[2].u, v[2].v}, {v[3].u, v[3].v}};
     op.source = sourceOf(uv, 4, *picture);
     Point t[3] = {inSource(v[0], *picture, op.source), inSource(v[1], *picture, op.source),
                   inSource(v[2], *picture, op.source)};
-    if (!solveAffine(p, t, &op.map)) return true;
-    if (op.rectangle) op.rect = boundsOf(p, 4);
+    drawn = solveAffine(p, t, &op.map);
+    if (rectangle) op.rect = bounds;
   }
-  ops.push_back(op);
+  if (!drawn) ops.pop_back();
   return true;
 }
 
