@@ -42,7 +42,7 @@ SoftBandPainter::Source mapped(pixman_image_t* image, const SoftDrawPlan::PixelM
 
 // The triangle of three of the plan's vertices, in pixman's fixed point.
 pixman_triangle_t triangle(const SoftDrawPlan& plan, uint32_t a, uint32_t b, uint32_t c) {
-  const float* xy = plan.positions().data();
+  const float* xy = plan.positions();
   auto fixed = [xy](uint32_t v) {
     return pixman_point_fixed_t{pixman_double_to_fixed(xy[2 * v]), pixman_double_to_fixed(xy[2 * v + 1])};
   };

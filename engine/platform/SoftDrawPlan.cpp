@@ -107,22 +107,11 @@ bool SoftDrawPlan::PixelMap::isWholeShift() const {
   return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == floorOf(m[2]) && m[5] == floorOf(m[5]);
 }
 
-void SoftDrawPlan::mapPositions(const RenderQueue& queue, const Mapping& m) {
-  size_t count = queue.vertexCount();
-  if (positions_.size() < count * 2) positions_.resize(count * 2);
-  const RenderQueue::Vertex* v = queue.vertices();
-  float* out = positions_.data();
-  for (size_t i = 0; i < count; ++i) {
-    out[2 * i] = m.offsetX + v[i].x * m.scale;
-    out[2 * i + 1] = m.offsetY + (m.designHeight - v[i].y) * m.scale;
-  }
-}
-
 void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner,
                          ScaledPictures* scaled, WorkerPool& pool) {
   spans_.clear();
   batchesDrawn_ = 0;
-  mapPositions(queue, mapping);
+  positions_.map(queue, mapping.scale, mapping.offsetX, mapping.offsetY, mapping.designHeight);
   for (const RenderQueue::Batch& batch : queue.batches()) {
     const Picture* picture = nullptr;
     if (batch.texture) {
@@ -216,7 +205,7 @@ bool SoftDrawPlan::addQuad(const RenderQueue& queue, uint32_t vertex, const Pict
                            const Box& clip, std::vector<Op>& ops) const {
   const RenderQueue::Vertex* v = queue.vertices() + vertex;
   if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
-  const float* xy = positions_.data() + 2 * vertex;
+  const float* xy = positions_.xy() + 2 * vertex;
   Point p[4] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}, {xy[6], xy[7]}};
   if (!nearlyEqual(p[3].x, p[1].x + p[2].x - p[0].x) || !nearlyEqual(p[3].y, p[1].y + p[2].y - p[0].y)) return false;
   bool rectangle = edgesAlongAxes(p);
@@ -255,7 +244,8 @@ void SoftDrawPlan::addTriangles(const RenderQueue& queue, uint32_t firstIndex, u
   uv.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     const RenderQueue::Vertex& v = queue.vertices()[indices[i]];
-    corners.push_back({positions_[2 * indices[i]], positions_[2 * indices[i] + 1]});
+    const float* xy = positions_.xy() + 2 * indices[i];
+    corners.push_back({xy[0], xy[1]});
     uv.push_back({v.u, v.v});
   }
   Op op;
@@ -274,7 +264,8 @@ bool SoftDrawPlan::mapTriangle(const RenderQueue& queue, const Picture& picture,
                                const Box& source, PixelMap* map) const {
   Point p[3], t[3];
   for (int i = 0; i < 3; ++i) {
-    p[i] = {positions_[2 * corners[i]], positions_[2 * corners[i] + 1]};
+    const float* xy = positions_.xy() + 2 * corners[i];
+    p[i] = {xy[0], xy[1]};
     t[i] = inSource(queue.vertices()[corners[i]], picture, source);
   }
   return solveAffine(p, t, map);

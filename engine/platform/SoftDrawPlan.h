@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/platform/OutputPositions.h"
 #include "engine/platform/RenderQueue.h"
 
 namespace stage {
@@ -85,7 +86,7 @@ class SoftDrawPlan {
   // The first op, or null when there is none.
   const Op* firstOp() const;
   // Every vertex of the queue in output pixels (x, y pairs).
-  const std::vector<float>& positions() const { return positions_; }
+  const float* positions() const { return positions_.xy(); }
   // The batches that had something to draw.
   size_t batchesDrawn() const { return batchesDrawn_; }
   // The map from the triangle (a, b, c: indices of vertices) to picture pixels
@@ -102,7 +103,6 @@ class SoftDrawPlan {
     uint32_t firstIndex, indexCount;
   };
 
-  void mapPositions(const RenderQueue& queue, const Mapping& mapping);
   // Adds the batch's spans, cut where the walk starts a quad, about kSpanIndices apart.
   void addSpans(const RenderQueue& queue, const RenderQueue::Batch& batch, const Picture* picture, const Box& clip);
   // Groups the spans into pieces of about the same number of indices.
@@ -120,7 +120,7 @@ class SoftDrawPlan {
   std::vector<size_t> pieceEnds_;  // piece k holds spans_[pieceEnds_[k - 1], pieceEnds_[k])
   std::vector<std::vector<Op>> parts_;  // one per piece; the first partCount_ are this plan's
   size_t partCount_ = 0;
-  std::vector<float> positions_;
+  OutputPositions positions_;
   size_t batchesDrawn_ = 0;
 };
 
