@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kFontSize = 20;
 constexpr float kMargin = 8;
+// The text's top edge, as a share of the window's height from its top: below the
+// run's hero portrait and the menu's head, which reach 0.22 of it at 21:9.
+constexpr float kTop = 0.25f;
 
 }  // namespace
 
@@ -17,7 +20,7 @@ FrameRateDisplay::FrameRateDisplay(bool shown) {
   if (!label_) return;
   stage::Size window = stage::Director::shared().getWinSize();
   label_->setAnchorPoint({0, 1});
-  label_->setPosition(kMargin, window.height - kMargin);
+  label_->setPosition(kMargin, window.height * (1 - kTop));
   label_->setColor({255, 255, 0});
   label_->setVisible(shown);
   stage::Director::shared().setOverlay(label_.get());

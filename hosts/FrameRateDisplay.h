@@ -1,6 +1,7 @@
 #pragma once
-// The desktop window's frame rate, drawn over every scene in the top-left corner
-// as "60 fps": the frames drawn in the last whole second. Shown from the start
+// The desktop window's frame rate, drawn over every scene at the left edge, a
+// quarter of the window's height down (below the hero's portrait of a run and
+// the menu's head), as "60 fps": the frames drawn in the last whole second. Shown from the start
 // with --show-fps; toggle() (F3) shows or hides it.
 #include "engine/core/Ref.h"
 #include "engine/scene/TextLabel.h"

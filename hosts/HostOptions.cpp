@@ -227,7 +227,7 @@ const char* HostOptions::usage() {
          "  --draw-all              headless: draw every frame, not only the saved ones\n"
          "  --renderer NAME         headless: soft (stage's software renderer, default) or sdl-software\n"
          "  --strict                headless: exit 3 when the summary counts an error\n"
-         "  --show-fps              window: show the frame rate in the top-left corner (F3 toggles it)\n";
+         "  --show-fps              window: show the frame rate at the left edge, below the portrait (F3 toggles it)\n";
 }
 
 std::string HostOptions::versionText(const std::string& assetRoot) {

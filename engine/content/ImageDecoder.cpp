@@ -11,9 +11,6 @@
 namespace stage {
 namespace {
 
-// Largest side accepted; beyond it no GPU takes the texture anyway.
-constexpr int kMaxSide = 16384;
-
 void freeSurface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
 using Surface = std::unique_ptr<SDL_Surface, decltype(&freeSurface)>;
 
@@ -64,6 +61,8 @@ std::optional<DecodedImage> ImageDecoder::decode(std::string_view bytes, const s
 }
 
 void ImageDecoder::readyForThreads() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+void ImageDecoder::endThread() { SDL_TLSCleanup(); }
 
 std::optional<DecodedImage> ImageDecoder::load(const std::string& path) {
   std::optional<std::string> bytes = Files::shared().readText(path);

@@ -27,6 +27,9 @@ struct DecodedImage {
 
 class ImageDecoder {
  public:
+  // Largest side accepted; beyond it no GPU takes the texture anyway.
+  static constexpr int kMaxSide = 16384;
+
   // Decodes image bytes; source names the file in the log line.
   static std::optional<DecodedImage> decode(std::string_view bytes, const std::string& source);
   // Reads the file through Files and decodes it. Safe on helper threads once
@@ -34,6 +37,9 @@ class ImageDecoder {
   static std::optional<DecodedImage> load(const std::string& path);
   // Sets up the image libraries, which they would otherwise do on first use.
   static void readyForThreads();
+  // Frees what the image libraries keep for the calling helper thread (SDL's
+  // last error message); the last call of a thread that SDL did not start.
+  static void endThread();
 };
 
 }  // namespace stage

@@ -1,13 +1,13 @@
 #include "engine/content/Textures.h"
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 #include <cstdio>
+#include <memory>
 
 #include "engine/content/Files.h"
 #include "engine/content/ImageDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Renderer.h"
 #include "engine/platform/WorkerPool.h"
 
 namespace stage {
@@ -22,13 +22,15 @@ Texture* Textures::addImage(const std::string& path) {
   if (key.empty()) return nullptr;
   if (Texture* cached = textureForKey(key)) return cached;
   if (failed_.count(key)) return nullptr;
-  std::optional<DecodedImage> image = decode(key);
-  if (!image) {
+  ImagePrefetch::Decoded decoded = decode(key);
+  if (!decoded.image && !decoded.premultiplied) {
     failed_.insert(key);
     return nullptr;
   }
-  Texture* texture = Texture::createUploaded(image->pixels, image->width, image->height, image->pitch,
-                                             Files::shared().contentScale());
+  float scale = Files::shared().contentScale();
+  const std::optional<DecodedImage>& image = decoded.image;
+  Texture* texture = image ? Texture::createUploaded(image->pixels, image->width, image->height, image->pitch, scale)
+                           : Texture::createPremultiplied(std::move(*decoded.premultiplied), scale);
   if (!texture) return nullptr;
   texture->setName(path);
   textures_.emplace(key, texture);
@@ -66,45 +68,30 @@ Texture* Textures::addKeyedImage(const std::string& path, Color key) {
 }
 
 void Textures::prefetch(const std::vector<std::string>& paths) {
-  struct Job {
-    std::string key;
-    std::promise<Decoded> done;
-  };
-  auto jobs = std::make_shared<std::vector<Job>>();
+  std::vector<std::string> keys;
   std::vector<std::string> ignored;  // addImage() logs what fullPath() has to say
   Log::holdLinesOnThisThread(&ignored);
   for (const std::string& path : paths) {
     std::string key = Files::shared().fullPath(path);
     if (key.empty() || textures_.count(key) || prefetched_.count(key)) continue;
-    jobs->push_back({key, {}});
-    prefetched_.emplace(key, jobs->back().done.get_future().share());
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
   }
   Log::holdLinesOnThisThread(nullptr);
-  if (jobs->empty()) return;
-  ImageDecoder::readyForThreads();
-  auto next = std::make_shared<std::atomic<size_t>>(0);
-  size_t threads = std::min(jobs->size(), static_cast<size_t>(WorkerPool::helpersForThisMachine() + 1));
-  for (size_t i = 0; i < threads; ++i) {
-    decoders_.push_back(std::async(std::launch::async, [jobs, next] {
-      for (size_t job = (*next)++; job < jobs->size(); job = (*next)++) {
-        Decoded decoded;
-        Log::holdLinesOnThisThread(&decoded.lines);
-        decoded.image = ImageDecoder::load((*jobs)[job].key);
-        Log::holdLinesOnThisThread(nullptr);
-        (*jobs)[job].done.set_value(std::move(decoded));
-      }
-    }));
-  }
+  if (keys.empty()) return;
+  Renderer* renderer = Renderer::current();
+  bool premultiply = renderer && renderer->keepsPremultipliedPixels();
+  decoders_.push_back(std::make_unique<ImagePrefetch>(keys, WorkerPool::helpersForThisMachine() + 1, premultiply));
+  for (size_t i = 0; i < keys.size(); ++i) prefetched_.emplace(keys[i], decoders_.back()->result(i));
 }
 
-std::optional<DecodedImage> Textures::decode(const std::string& key) {
+ImagePrefetch::Decoded Textures::decode(const std::string& key) {
   auto found = prefetched_.find(key);
-  if (found == prefetched_.end()) return ImageDecoder::load(key);
-  Decoded decoded = found->second.get();
+  if (found == prefetched_.end()) return {ImageDecoder::load(key), std::nullopt, {}};
+  ImagePrefetch::Decoded decoded = found->second.get();
   prefetched_.erase(found);
   if (prefetched_.empty()) decoders_.clear();
   for (const std::string& line : decoded.lines) Log::line(line);
-  return decoded.image;
+  return decoded;
 }
 
 void Textures::dropPrefetched() {

@@ -6,8 +6,10 @@
 // content scale, so their sizes are in points. A missing or damaged image gives
 // null and one log line; later requests for it give null without reading it
 // again, until removeAll(). Main thread only; prefetch() decodes on helper
-// threads of its own, which are done and joined by the time the cache goes.
+// threads of its own (ImagePrefetch), which are done and joined by the time the
+// cache goes.
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -17,6 +19,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/content/ImageDecoder.h"
+#include "engine/content/ImagePrefetch.h"
 #include "engine/core/WeakRef.h"
 #include "engine/platform/Texture.h"
 
@@ -29,7 +32,9 @@ class Textures {
   // The texture of an image file, loaded on the first request; null when it fails.
   Texture* addImage(const std::string& path);
   // Starts decoding the image files on helper threads (as many as cores, at most
-  // eight), so that addImage() of them later waits for that decode and uploads it,
+  // eight; one on two cores), the first files first and a big banded PNG on all
+  // of them at once, in the form the current renderer keeps (premultiplied for
+  // the software one), so that addImage() of them later waits for that decode and uploads it,
   // on this thread and in the order it is asked; the log lines of a failed decode
   // come from that addImage(), as without prefetching. Decodes nobody asks for
   // go at removeUnused().
@@ -53,15 +58,9 @@ class Textures {
  private:
   Texture* greyscaleFromFile(Texture* texture);
   // The decoded file: the prefetched decode (its log lines given now), or one made now.
-  std::optional<DecodedImage> decode(const std::string& key);
+  ImagePrefetch::Decoded decode(const std::string& key);
   // Waits for the helper threads and forgets what nobody took.
   void dropPrefetched();
-
-  // A decode made on a helper thread, with the lines it would have logged.
-  struct Decoded {
-    std::optional<DecodedImage> image;
-    std::vector<std::string> lines;
-  };
 
   struct GreyCopy {
     WeakRef<Texture> source;
@@ -72,8 +71,8 @@ class Textures {
   std::vector<GreyCopy> greyCopies_;
   // Full paths of the image files that failed to load.
   std::unordered_set<std::string> failed_;
-  std::unordered_map<std::string, std::shared_future<Decoded>> prefetched_;
-  std::vector<std::future<void>> decoders_;
+  std::unordered_map<std::string, std::shared_future<ImagePrefetch::Decoded>> prefetched_;
+  std::vector<std::unique_ptr<ImagePrefetch>> decoders_;
 };
 
 }  // namespace stage

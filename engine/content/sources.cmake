@@ -3,10 +3,12 @@ target_sources(stage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../actions/Animate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Animations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BandedPng.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContentInspectors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageDecoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImagePrefetch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Inflate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Inspector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Plist.cpp

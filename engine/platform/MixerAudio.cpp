@@ -92,11 +92,15 @@ void MixerAudio::setBackgroundMusicVolume(float volume) {
 bool MixerAudio::isBackgroundMusicPlaying() const { return music_ && !musicPaused_ && Mix_PlayingMusic(); }
 
 // The cached chunk of path, loaded on first use; null when unreadable, with one
-// log line the first time only (the failure is cached too).
+// log line the first time only (the failure is cached too). The file stays ours
+// and is closed here: SDL_mixer leaves it open when it is too short to tell its
+// format.
 Mix_Chunk* MixerAudio::effect(const std::string& path) {
   auto found = effects_.find(path);
   if (found != effects_.end()) return found->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file) SDL_RWclose(file);
   if (!chunk) Log::format("MixerAudio::playEffect,error,cannot load %s: %s", path.c_str(), Mix_GetError());
   effects_[path] = chunk;
   return chunk;

@@ -20,11 +20,6 @@ constexpr int kBandsPerThread = 2;
 // a later picture at the same address.
 std::atomic<uint64_t> gPictures{0};
 
-uint32_t premultiplied(Color c) {
-  auto pre = [&](uint8_t v) { return static_cast<uint32_t>((v * c.a + 127) / 255); };
-  return static_cast<uint32_t>(c.a) << 24 | pre(c.r) << 16 | pre(c.g) << 8 | pre(c.b);
-}
-
 Color straight(uint32_t p, bool opaque) {
   uint32_t a = p >> 24;
   auto channel = [&](int shift) {
@@ -148,7 +143,7 @@ SoftDrawPlan::Mapping PixmanRenderer::activeMapping() const {
 void PixmanRenderer::clear(Color color) {
   if (!boundTarget()) followWindow();
   clearPending_ = true;
-  clearColor_ = premultiplied(color);
+  clearColor_ = PremultipliedPixels::word(color.r, color.g, color.b, color.a);
 }
 
 void PixmanRenderer::fillPending(Picture& picture, int top, int bottom, bool coverViewport) {
@@ -211,17 +206,11 @@ bool PixmanRenderer::bindTarget(Texture*) {
 void PixmanRenderer::unbindTarget() { finishClear(); }
 
 void* PixmanRenderer::createNativeTexture(const uint8_t* rgba, int widthPx, int heightPx, int pitch) {
-  auto* picture = new Picture{widthPx, heightPx, {}, ++gPictures, false, true};
-  picture->pixels.resize(static_cast<size_t>(widthPx) * heightPx);
-  uint32_t* out = picture->pixels.data();
-  for (int y = 0; y < heightPx; ++y) {
-    const uint8_t* p = rgba + static_cast<size_t>(y) * pitch;
-    for (int x = 0; x < widthPx; ++x, p += 4) {
-      *out++ = premultiplied({p[0], p[1], p[2], p[3]});
-      picture->opaque = picture->opaque && p[3] == 255;
-    }
-  }
-  return picture;
+  return adoptNativeTexture(PremultipliedPixels::fromRgba(rgba, widthPx, heightPx, pitch));
+}
+
+void* PixmanRenderer::adoptNativeTexture(PremultipliedPixels pixels) {
+  return new Picture{pixels.width, pixels.height, std::move(pixels.words), ++gPictures, false, pixels.opaque};
 }
 
 void* PixmanRenderer::createNativeTarget(int widthPx, int heightPx) {

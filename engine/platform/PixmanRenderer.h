@@ -29,6 +29,7 @@ class PixmanRenderer final : public Renderer {
   ~PixmanRenderer() override;
 
   bool isSoftware() const override { return true; }
+  bool keepsPremultipliedPixels() const override { return true; }
   // The frame's size; a window's frame follows its drawable at each clear().
   Size getOutputSize() const override;
   // Put off until the next render(), which fills band by band as it paints (and
@@ -49,6 +50,7 @@ class PixmanRenderer final : public Renderer {
   void unbindTarget() override;
   // Textures are Pictures with premultiplied pixels; targets, Pictures drawn into.
   void* createNativeTexture(const uint8_t* rgba, int widthPx, int heightPx, int pitch) override;
+  void* adoptNativeTexture(PremultipliedPixels pixels) override;
   void* createNativeTarget(int widthPx, int heightPx) override;
   void destroyNativeTexture(void* native) override;
   Image readTargetPixels(const Texture* target) override;

@@ -92,6 +92,11 @@ Vec2 Renderer::pointFromOutputPixel(Vec2 pixel) const {
 
 bool Renderer::saveImage(const std::string& path) { return readPixels().save(path); }
 
+void* Renderer::adoptNativeTexture(PremultipliedPixels) {
+  Log::line("Renderer::adoptNativeTexture,error,this back end keeps no premultiplied pixels");
+  return nullptr;
+}
+
 void Renderer::attachTexture(Texture* texture) { textures_.insert(texture); }
 
 void Renderer::destroyTexture(Texture* texture) {

@@ -18,6 +18,7 @@
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/PremultipliedPixels.h"
 
 namespace stage {
 
@@ -55,6 +56,9 @@ class Renderer {
   Vec2 pointFromOutputPixel(Vec2 pixel) const;
   // True for the software back end.
   virtual bool isSoftware() const = 0;
+  // True where textures are kept as PremultipliedPixels, so that
+  // Texture::createPremultiplied() takes such pixels over as they are.
+  virtual bool keepsPremultipliedPixels() const { return false; }
 
   // Clears the whole output to black and the design rectangle to color.
   virtual void clear(Color color) = 0;
@@ -101,6 +105,9 @@ class Renderer {
   friend class Texture;
   // Back-end textures for Texture; null with one log line on failure.
   virtual void* createNativeTexture(const uint8_t* rgba, int widthPx, int heightPx, int pitch) = 0;
+  // A back-end texture that takes pixels over; null with one log line where the
+  // back end does not keep that form (keepsPremultipliedPixels() is false).
+  virtual void* adoptNativeTexture(PremultipliedPixels pixels);
   virtual void* createNativeTarget(int widthPx, int heightPx) = 0;
   virtual void destroyNativeTexture(void* native) = 0;
   virtual Image readTargetPixels(const Texture* target) = 0;

@@ -46,13 +46,31 @@ Texture* Texture::createKeepingRGBA(const uint8_t* rgba, int widthPx, int height
   return create(rgba, widthPx, heightPx, pitch, Keep::Owners, std::move(owner), pixelsPerPoint);
 }
 
-Texture* Texture::create(const uint8_t* rgba, int widthPx, int heightPx, int pitch, Keep keep,
-                         std::shared_ptr<const void> owner, float pixelsPerPoint) {
+Renderer* Texture::currentRenderer(const char* operation) {
   Renderer* renderer = Renderer::current();
-  if (!renderer) {
-    Log::line("Texture::createFromRGBA,error,no current renderer");
+  if (!renderer) Log::format("Texture::%s,error,no current renderer", operation);
+  return renderer;
+}
+
+Texture* Texture::createPremultiplied(PremultipliedPixels pixels, float pixelsPerPoint) {
+  Renderer* renderer = currentRenderer("createPremultiplied");
+  if (!renderer) return nullptr;
+  int widthPx = pixels.width, heightPx = pixels.height;
+  if (!validSize(widthPx, heightPx, pixelsPerPoint) || pixels.words.size() != static_cast<size_t>(widthPx) * heightPx) {
+    Log::format("Texture::createPremultiplied,error,bad pixels %dx%d", widthPx, heightPx);
     return nullptr;
   }
+  void* native = renderer->adoptNativeTexture(std::move(pixels));
+  if (!native) return nullptr;
+  auto* texture = new Texture(renderer, native, widthPx, heightPx, pixelsPerPoint, false);
+  texture->releaseLater();
+  return texture;
+}
+
+Texture* Texture::create(const uint8_t* rgba, int widthPx, int heightPx, int pitch, Keep keep,
+                         std::shared_ptr<const void> owner, float pixelsPerPoint) {
+  Renderer* renderer = currentRenderer("createFromRGBA");
+  if (!renderer) return nullptr;
   if (!rgba || !validSize(widthPx, heightPx, pixelsPerPoint) || pitch < widthPx * 4) {
     Log::format("Texture::createFromRGBA,error,bad pixels %dx%d pitch %d", widthPx, heightPx, pitch);
     return nullptr;
@@ -75,11 +93,8 @@ Texture* Texture::create(const uint8_t* rgba, int widthPx, int heightPx, int pit
 }
 
 Texture* Texture::createTarget(int widthPx, int heightPx, float pixelsPerPoint) {
-  Renderer* renderer = Renderer::current();
-  if (!renderer) {
-    Log::line("Texture::createTarget,error,no current renderer");
-    return nullptr;
-  }
+  Renderer* renderer = currentRenderer("createTarget");
+  if (!renderer) return nullptr;
   if (!validSize(widthPx, heightPx, pixelsPerPoint)) {
     Log::format("Texture::createTarget,error,bad size %dx%d", widthPx, heightPx);
     return nullptr;

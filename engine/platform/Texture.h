@@ -14,6 +14,7 @@
 #include "engine/core/RefCounted.h"
 #include "engine/core/Size.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/PremultipliedPixels.h"
 
 namespace stage {
 
@@ -35,6 +36,9 @@ class Texture : public RefCounted {
   // pixels (the texture cache, which can decode its file again) makes grey
   // copies with createGreyscale(). Saves a second copy of every image in memory.
   static Texture* createUploaded(const uint8_t* rgba, int widthPx, int heightPx, int pitch, float pixelsPerPoint = 1);
+  // As createUploaded, from pixels already in the current renderer's own form
+  // (where Renderer::keepsPremultipliedPixels()), which it takes over as they are.
+  static Texture* createPremultiplied(PremultipliedPixels pixels, float pixelsPerPoint = 1);
   // A texture of pixels turned grey = 0.299 R + 0.587 G + 0.114 B with alpha
   // kept (the look of a disabled control); null when pixels is empty.
   static Texture* createGreyscale(Image pixels, float pixelsPerPoint = 1);
@@ -70,6 +74,8 @@ class Texture : public RefCounted {
   // Uploads rgba and keeps nothing, a copy, or the caller's pixels through owner.
   static Texture* create(const uint8_t* rgba, int widthPx, int heightPx, int pitch, Keep keep,
                          std::shared_ptr<const void> owner, float pixelsPerPoint);
+  // The current renderer; null with one log line naming operation when there is none.
+  static Renderer* currentRenderer(const char* operation);
 
   Renderer* renderer_;
   void* native_;

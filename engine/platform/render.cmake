@@ -3,6 +3,7 @@ target_sources(stage PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutputPositions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PixmanRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PremultipliedPixels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScaledPictures.cpp

@@ -44,6 +44,8 @@ BasPageWidget::BasPageWidget(uilib::BasWidget* pageHost) : host(pageHost) {
   }
   setFill("parent");
   setBlockEvent(true);
+  float fit = std::min(panelSize.width / kFrameWidth, panelSize.height / kFrameHeight);
+  frame = addScaledBox(this, "frame", {kFrameWidth, kFrameHeight}, panelSize, fit > 0 ? fit : 1);
   // Served before the menu and before any page already open.
   touchPriority = topPage() ? topPage()->touchPriority - kPriorityStep : uilib::BasDialog::kModalPriority;
   openPages().push_back(this);
@@ -75,11 +77,7 @@ void BasPageWidget::keyBackClicked() {
   if (topPage() == this && !closing) onCloseClicked(nullptr, nullptr);
 }
 
-bool BasPageWidget::isShown() const {
-  for (const stage::Node* node = this; node; node = node->getParent())
-    if (!node->isVisible()) return false;
-  return isOnStage();
-}
+bool BasPageWidget::isShown() const { return isShownUpToRoot(this) && isOnStage(); }
 
 bool BasPageWidget::onWheel(stage::Vec2, float, float) { return isVisible() && isOnStage(); }
 
@@ -181,21 +179,21 @@ void BasPageWidget::buildBackdrop() {
   stage::Sprite* scenery = stage::Sprites::create("quenz/map/wonbg.png");
   if (!scenery) return;
   stage::Size size = scenery->getContentSize();
-  float cover = std::max(panelSize.height / std::max(size.height, 1.0f), panelSize.width / std::max(size.width, 1.0f));
+  float cover = std::max(kFrameHeight / std::max(size.height, 1.0f), kFrameWidth / std::max(size.width, 1.0f));
   auto* background = new uilib::BasNodeDelegateWidget(scenery, cover);
-  addChild(background, 1);
+  frame->addChild(background, 1);
   background->setName("background");
   background->setCenterIn("parent");
 }
 
-void BasPageWidget::buildSeatedRole(const std::string& tipImage, float tipVertical) {
-  std::string tipRef = addSeatedRole(this, GateMgr::getInstance()->getCurrRoleIndex());
-  uilib::TouchNode* figure = getChildByName("roleBody");
+void BasPageWidget::buildSeatedRole(const std::string& tipImage, float tipVertical, float figureVertical) {
+  std::string tipRef = addSeatedRole(frame, GateMgr::getInstance()->getCurrRoleIndex());
+  uilib::TouchNode* figure = frame->getChildByName("roleBody");
   figure->setLeft("parent", AnchorType::Left);
   figure->leftMargin = 20;
-  figure->setVertical("parent", 0.45f);
+  figure->setVertical("parent", figureVertical);
   // The speech tip is drawn in front of the panel it may reach into.
-  uilib::BasWidget* tip = addPicture(this, tipImage, 1, 4);
+  uilib::BasWidget* tip = addPicture(frame, tipImage, 1, 4);
   tip->setName("tip");
   tip->setLeft(tipRef, AnchorType::Right);
   tip->leftMargin = -20;
@@ -229,8 +227,8 @@ std::string BasPageWidget::addSeatedRole(uilib::TouchNode* page, int role) {
 }
 
 void BasPageWidget::buildPanel() {
-  float k = std::min(panelSize.width / 960, panelSize.height / 528);
-  panel = addScaledBox(this, "panel", {kPanelWidth, kPanelHeight}, panelSize, k);
+  constexpr float kScenery = 4.0f / 3;
+  panel = addScaledBox(frame, "panel", {kPanelWidth, kPanelHeight}, {kFrameWidth, kFrameHeight}, kScenery);
 }
 
 uilib::BasWidget* BasPageWidget::addScaledBox(uilib::TouchNode* parent, const std::string& name, stage::Size design,
@@ -253,7 +251,7 @@ uilib::BasWidget* BasPageWidget::addScaledBox(uilib::TouchNode* parent, const st
 uilib::BasButton* BasPageWidget::addCloseButton() {
   auto* close = new uilib::BasButton();
   close->setButtonInfo("", "fonts/uifontbig.fnt", "unchecked", {80, 80}, stage::Color::white());
-  addChild(close, 3);
+  frame->addChild(close, 3);
   close->setName("close");
   close->setRight("parent", AnchorType::Right);
   close->rightMargin = 10;

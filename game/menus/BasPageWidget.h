@@ -1,10 +1,12 @@
 #pragma once
 // The base of the menu's modal pop-up pages. A page joins its host (z-order 1),
 // fills it and blocks every touch and wheel turn below it while it is shown. It
-// offers the frame the pages share (a dimmed layer, the scenery background, the
-// current role seated at the left with a speech tip, a centred 703 x 510 panel
-// scaled to the host, a close button), the drop-in entrance and the upward
-// exit, and the back key: Esc closes the page on top, and only that one.
+// offers the frame the pages share (a dimmed layer over the host, and in a
+// 1280 x 720 box scaled uniformly to fit the host and centred: the scenery
+// background, the current role seated at the left with a speech tip, a centred
+// 703 x 510 panel, a close button), the drop-in entrance and the upward exit,
+// and the back key: Esc closes the page on top, and only that one. A page lays
+// its pieces out in that box, so it looks the same at every window shape.
 //
 // Closing: closePage() plays the exit once; when it has ended pageClosed() runs
 // (subclasses save there), the page leaves its host with clean-up, and then the
@@ -26,6 +28,8 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
  public:
   static constexpr float kPanelWidth = 703;
   static constexpr float kPanelHeight = 510;
+  static constexpr float kFrameWidth = 1280;
+  static constexpr float kFrameHeight = 720;
 
   ~BasPageWidget() override;
   const char* className() const override { return "BasPageWidget"; }
@@ -33,6 +37,8 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   // Plays the exit, once; a page without an exit action closes at once.
   virtual void closePage();
   bool isClosing() const { return closing; }
+  // The 1280 x 720 box the page's pieces lie in.
+  uilib::BasWidget* getFrame() const { return frame; }
   // A page is open (it has not yet left its host) and shown.
   static bool hasOpenPage();
   // The page opened last that is still open and shown, or null. A page under a
@@ -80,14 +86,14 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   static void pulseOnce(stage::Node* node, float k = 1.1f);
 
  protected:
-  // Joins host, fills it and blocks touches; registers for the back key.
+  // Joins host, fills it and blocks touches; registers for the back key; adds the frame box.
   explicit BasPageWidget(uilib::BasWidget* host);
 
-  // The dimmed layer and the scenery background over the host's size.
+  // The dimmed layer over the host's size and the scenery background covering the frame.
   void buildBackdrop();
-  // The current role seated at the left with its speech tip at tipVertical.
-  void buildSeatedRole(const std::string& tipImage, float tipVertical);
-  // The 703 x 510 panel centred in the page, scaled by min(W / 960, H / 528).
+  // The current role seated at the left, at figureVertical, with its speech tip at tipVertical.
+  void buildSeatedRole(const std::string& tipImage, float tipVertical, float figureVertical = 0.45f);
+  // The 703 x 510 panel centred in the frame, scaled by 4/3 (the scenery's own panel at 16:9).
   void buildPanel();
   // The close button: 80 x 80, right margin 10, at 0.27 from the top.
   uilib::BasButton* addCloseButton();
@@ -107,7 +113,9 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   virtual stage::Node* outSender() { return this; }
 
   uilib::BasWidget* host = nullptr;
+  // The host's size.
   stage::Size panelSize;
+  uilib::BasWidget* frame = nullptr;
   uilib::BasWidget* panel = nullptr;
   bool closing = false;
   stage::Callback outListener;

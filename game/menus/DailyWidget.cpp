@@ -29,18 +29,18 @@ const Reward kRewards[] = {{1500, 0}, {2000, 0}, {2500, 0}, {0, kIronSkin}, {350
 
 DailyWidget::DailyWidget(uilib::BasWidget* pageHost) : BasPageWidget(pageHost) {
   buildBackdrop();
-  buildSeatedRole("quenz/daily/dailytip.png", 0.22f);
+  // The role sits high, its tip in the panel's header band above the day tiles.
+  buildSeatedRole("quenz/daily/dailytip.png", 0.14f, 0.3f);
   buildPanel();
+  // Two rows of four places: the seven days, and the draw button in the last.
+  for (int day = 1; day <= 7; ++day) addDayTile(day, 0.15f + 0.233f * ((day - 1) % 4), day <= 4 ? 0.40f : 0.70f);
   drawButton = new uilib::BasButton();
   drawButton->setButtonInfo("", "fonts/uifontbig.fnt", "draw", {0, 0}, stage::Color::white());
-  addChild(drawButton, 3);
+  panel->addChild(drawButton, 3);
   drawButton->setName("draw");
-  drawButton->setRight("parent", AnchorType::Right);
-  drawButton->rightMargin = 20;
-  drawButton->setVertical("parent", 0.75f);
+  drawButton->setHorizontal("parent", 0.15f + 0.233f * 3);
+  drawButton->setVertical("parent", 0.70f);
   drawButton->setClickCB(this, &DailyWidget::onDrawClicked);
-  for (int day = 1; day <= 4; ++day) addDayTile(day, 0.15f + 0.233f * (day - 1), 0.36f);
-  for (int day = 5; day <= 7; ++day) addDayTile(day, 0.266f + 0.237f * (day - 5), 0.66f);
   setStandardActions();
 }
 
@@ -64,8 +64,10 @@ void DailyWidget::addDayTile(int day, float x, float y) {
   }
 }
 
+uilib::TouchNode* DailyWidget::getDayTile(int day) const { return panel->getChildByName("day" + std::to_string(day)); }
+
 uilib::BasWidget* DailyWidget::getDayMark(int day) const {
-  uilib::TouchNode* tile = panel->getChildByName("day" + std::to_string(day));
+  uilib::TouchNode* tile = getDayTile(day);
   return tile ? static_cast<uilib::BasWidget*>(tile->getChildByName("mark")) : nullptr;
 }
 

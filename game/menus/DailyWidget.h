@@ -12,7 +12,9 @@ class DailyWidget : public BasPageWidget {
   const char* className() const override { return "DailyWidget"; }
 
   uilib::BasButton* getDrawButton() const { return drawButton; }
-  // The draw mark on day d's tile (1 to 7), or null.
+  // Day d's tile (1 to 7), or null.
+  uilib::TouchNode* getDayTile(int day) const;
+  // The draw mark on day d's tile, or null.
   uilib::BasWidget* getDayMark(int day) const;
   // Draws first when today's reward has not been drawn.
   void closePage() override;

@@ -1,5 +1,6 @@
 #include "game/menus/GoalRecordWidget.h"
 
+#include <functional>
 #include <string>
 
 #include "game/actors/MapNpcMgr.h"
@@ -71,5 +72,5 @@ void GoalRecordWidget::onDrawClicked(stage::Node* sender, void*) {
   GateMgr::getInstance()->buyGold(800 + 200 * n, true);
   GateMgr::getInstance()->saveUserInfo();
   button->setVisible(false);
-  (MapNpcMgr::getInstance()->*kGoals[n - 1].clear)();
+  std::invoke(kGoals[n - 1].clear, *MapNpcMgr::getInstance());
 }

@@ -15,8 +15,8 @@ BasGiftWidget::BasGiftWidget(uilib::BasWidget* pageHost, GiftDef gift) : BasPage
   setClickCB(this, &BasGiftWidget::onBgClicked);
   stage::Sprite* art = stage::Sprites::create(goods.picture);
   stage::Size size = art ? art->getContentSize() : stage::Size(400, 240);
-  float k = std::min(panelSize.width / 800, panelSize.height / 480);
-  picture = addScaledBox(this, "picture", size, panelSize, k);
+  float k = std::min(kFrameWidth / 800, kFrameHeight / 480);
+  picture = addScaledBox(frame, "picture", size, {kFrameWidth, kFrameHeight}, k);
   if (art) {
     art->setAnchorPoint({0.5f, 0.5f});
     art->setPosition(size.width / 2, size.height / 2);

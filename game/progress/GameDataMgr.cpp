@@ -82,12 +82,17 @@ void GameDataMgr::loadAnimations(const std::string& folder, const std::vector<co
   }
 }
 
+std::vector<std::string> GameDataMgr::sheetTextures() {
+  return {"quenz/quenzdata.png", "quenz/goddata.png", "quenz/bossdata.png"};
+}
+
 void GameDataMgr::loadGameResource() {
-  // The three sheets, decoded on every core while the loading below asks for them in turn.
-  static const char* const kSheets[] = {"quenz/quenzdata.png", "quenz/goddata.png", "quenz/bossdata.png"};
-  stage::Textures::shared().prefetch({std::begin(kSheets), std::end(kSheets)});
+  // The three sheets, decoded on every core while the loading below asks for them in
+  // turn (the splash has them started earlier still).
+  const std::vector<std::string> sheets = sheetTextures();
+  stage::Textures::shared().prefetch(sheets);
   UiResMgr* res = UiResMgr::getInstance();
-  res->addSpriteFrames("quenz/quenzdata.plist", kSheets[0]);
+  res->addSpriteFrames("quenz/quenzdata.plist", sheets[0]);
   loadAnimations("quenz/anim/", {"anim1", "anim1_dead", "anim1_dead2", "anim2", "attackanim1", "attackanim2",
                                  "attackanim1blow", "icebounddead"});
   loadAnimations("quenz/role/",
@@ -99,9 +104,9 @@ void GameDataMgr::loadGameResource() {
                   "role4_roll1", "role4_roll2", "role4_underattack", "role4_icebound", "role2_skill", "role3_attack",
                   "role3_dart", "role4_skill", "role4_attack", "iceboundbody", "ironskin"});
   loadAnimations("quenz/item/", {"gold", "sawroll", "sawdestroy", "sawfullroll", "fireball"});
-  res->addSpriteFrames("quenz/goddata.plist", kSheets[1]);
+  res->addSpriteFrames("quenz/goddata.plist", sheets[1]);
   loadAnimations("quenz/role/", {"godrun", "godtail"});
-  res->addSpriteFrames("quenz/bossdata.plist", kSheets[2]);
+  res->addSpriteFrames("quenz/bossdata.plist", sheets[2]);
   loadAnimations("quenz/anim/",
                  {"boss1", "boss1attack", "boss2", "bossfire", "bossflare", "uplevel", "role2_sit", "role3_sit",
                   "role4_sit"});

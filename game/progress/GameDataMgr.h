@@ -41,6 +41,8 @@ class GameDataMgr {
   const std::vector<int>& getSupportLanguages() const { return supportLanguages; }
   void loadSoundMgr();
   void loadGameResource();
+  // The image files of the game's sprite sheets, in the order loadGameResource() loads them.
+  static std::vector<std::string> sheetTextures();
   // A sprite of the image file (loaded into the texture cache when needed), or null.
   stage::Sprite* loadSpriteByTexture(const std::string& path);
   stage::Sprite* loadSpriteByTexture(const std::string& path, const stage::Rect& rect);

@@ -69,12 +69,11 @@ ShopPage::~ShopPage() { GateMgr::getInstance()->removeGoldListener(this); }
 
 void ShopPage::initPage() {
   buildBackdrop();
-  float k = std::min(1.0f, std::min(panelSize.width / kFaceSpace.width, panelSize.height / kFaceSpace.height));
-  content = addScaledBox(this, "content", kFaceSpace, panelSize, k);
+  content = addScaledBox(frame, "content", kFaceSpace, {kFrameWidth, kFrameHeight}, 1);
   addCloseButton();
   stage::Sprite* coin = stage::Sprites::create("gold.png");
   goldIcon = coin ? new uilib::BasNodeDelegateWidget(coin, 1.0f) : new BasWidget();
-  addChild(goldIcon, 3);
+  frame->addChild(goldIcon, 3);
   goldIcon->setName("goldIcon");
   goldIcon->setHorizontal("parent", 0.5f);
   goldIcon->horOffset = -60;

@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr float kFirstPipMargin = -20;
-constexpr float kPipGap = -10;
+// Five 30-point pips 4 apart, centred on the 190-point bar.
+constexpr float kFirstPipMargin = 12;
+constexpr float kPipGap = 4;
 
 }  // namespace
 

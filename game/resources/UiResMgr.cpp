@@ -77,9 +77,25 @@ bool UiResMgr::initWithImageFile(stage::Image& image, const std::string& file) {
   return true;
 }
 
-void UiResMgr::loadUiTheme() {
+void UiResMgr::readTheme() {
+  if (themeMgr) return;
   themeMgr = new UiThemeMgr();
+  stage::Log::holdLinesOnThisThread(&themeLines);
   loadXmlFileUiThemeMgr(themeMgr, "ui/uitheme.xml");
+  stage::Log::holdLinesOnThisThread(nullptr);
+}
+
+std::vector<std::string> UiResMgr::themeSheetTextures() {
+  readTheme();
+  std::vector<std::string> textures;
+  for (const UiThemeResource& resource : themeMgr->getThemeResource()) textures.push_back("ui/" + resource.texture);
+  return textures;
+}
+
+void UiResMgr::loadUiTheme() {
+  readTheme();
+  for (const std::string& line : themeLines) stage::Log::line(line);
+  themeLines.clear();
   for (const UiThemeResource& resource : themeMgr->getThemeResource())
     addSpriteFrames("ui/" + resource.sheet, "ui/" + resource.texture);
 }

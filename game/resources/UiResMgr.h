@@ -5,6 +5,7 @@
 // until the process ends.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Image.h"
 
@@ -46,6 +47,10 @@ class UiResMgr {
   // Decodes the image file into image; false (one log line) when it cannot be read.
   bool initWithImageFile(stage::Image& image, const std::string& file);
 
+  // The image files of the theme's sprite sheets, read from the theme file ahead
+  // of init() (which then logs what reading it had to say), so that they can be
+  // decoded while the loading before them runs.
+  std::vector<std::string> themeSheetTextures();
   void loadUiTheme();
   void loadUiEffect();
   void loadLangDef();
@@ -71,8 +76,11 @@ class UiResMgr {
  private:
   UiResMgr() = default;
   void loadAlphaImages(const std::string& folder, const std::string& name, const FrameSetting& setting);
+  // Reads the theme file into themeMgr, once, holding its log lines in themeLines.
+  void readTheme();
 
   UiThemeMgr* themeMgr = nullptr;
+  std::vector<std::string> themeLines;
   LangDef* langDef = nullptr;
   std::map<std::string, FrameSetting*> frameSettings;
   std::map<std::string, std::string> firstFrames;

@@ -28,7 +28,8 @@ constexpr int kExitMenu = 1;
 constexpr int kExitRestart = 2;
 constexpr int kBadgedRolePlaces = 3;
 constexpr int kPopupZ = 100;
-constexpr float kMinDesignHeight = 720;
+// The left edge of the rows in the frame: just inside the scenery's panel.
+constexpr float kRowsLeft = 240;
 
 const char* badgeImage(int place) {
   if (place == 0) return "quenz/rank/rank1.png";
@@ -50,7 +51,6 @@ stage::Node* shownNode(uilib::BasWidget* widget) {
 
 GameFinishPage::GameFinishPage(int roleIndex, uilib::BasWidget* parent) : BasPageWidget(parent), roleIndex(roleIndex) {
   setName("finishPage");
-  keepDesignHeight();
   initActions();
   buildBackdrop();
   addButtons();
@@ -65,17 +65,6 @@ GameFinishPage::GameFinishPage(int roleIndex, uilib::BasWidget* parent) : BasPag
   addChild(popupHost, kPopupZ);
   popupHost->setName("popupHost");
   popupHost->setFill("parent");
-}
-
-// The rows between the score and the buttons need 720 points of height: on a
-// wider window than 16:9 the page lays out in a space 720 high, as wide as the
-// window's ratio makes it, scaled to fill its parent.
-void GameFinishPage::keepDesignHeight() {
-  if (panelSize.height <= 0 || panelSize.height >= kMinDesignHeight) return;
-  panelSize = {kMinDesignHeight * panelSize.width / panelSize.height, kMinDesignHeight};
-  setWidth(panelSize.width);
-  setHeight(panelSize.height);
-  setContentSize(panelSize);
 }
 
 // In from above in 0.4 s; out upwards in 0.2 s.
@@ -100,11 +89,11 @@ void GameFinishPage::addButtons() {
     auto* button = new uilib::BasButton();
     button->setButtonInfo("", kSmallFont, made.skin, {0, 0}, stage::Color::white());
     button->setClickCB(this, made.onClick);
-    addChild(button, 2);
+    frame->addChild(button, 2);
     button->setName(made.name);
     if (previous.empty()) {
       button->setLeft("parent", AnchorType::Left);
-      button->leftMargin = 20;
+      button->leftMargin = kRowsLeft;
       button->setVertical("parent", 0.75f);
     } else {
       button->setLeft(previous, AnchorType::Right);
@@ -118,7 +107,7 @@ void GameFinishPage::addButtons() {
 }
 
 uilib::BasWidget* GameFinishPage::addNamedPicture(const std::string& name, const std::string& image) {
-  uilib::BasWidget* picture = addPicture(this, image);
+  uilib::BasWidget* picture = addPicture(frame, image);
   picture->setName(name);
   return picture;
 }
@@ -126,7 +115,7 @@ uilib::BasWidget* GameFinishPage::addNamedPicture(const std::string& name, const
 // A number in the big font, right of besidePicture with their bottom edges aligned.
 uilib::BasWidget* GameFinishPage::addNumber(const std::string& name, int value, float scale,
                                             const std::string& besidePicture) {
-  uilib::BasWidget* number = addLabel(this, std::to_string(value), kBigFont, stage::Color::white(), scale);
+  uilib::BasWidget* number = addLabel(frame, std::to_string(value), kBigFont, stage::Color::white(), scale);
   number->setName(name);
   alignRightOf(number, besidePicture, 20);
   return number;
@@ -136,7 +125,7 @@ void GameFinishPage::addScore() {
   score = GameGenerator::getInstance()->getRunDistance();
   uilib::BasWidget* picture = addNamedPicture("scoreText", "quenz/finish/scoretext.png");
   picture->setLeft("parent", AnchorType::Left);
-  picture->leftMargin = 20;
+  picture->leftMargin = kRowsLeft;
   picture->setVertical("parent", 0.3f);
   addNumber("scoreLabel", score, 1.5f, "scoreText");
 }
@@ -145,7 +134,7 @@ void GameFinishPage::addGold() {
   gold = MapNpcMgr::getInstance()->getRoundGold();
   uilib::BasWidget* picture = addNamedPicture("goldText", "quenz/finish/goldtxt.png");
   picture->setLeft("parent", AnchorType::Left);
-  picture->leftMargin = 40;
+  picture->leftMargin = kRowsLeft + 20;
   picture->setTop("scoreText", AnchorType::Bottom);
   picture->topMargin = 60;
   addNumber("goldLabel", gold, 1, "goldText");
@@ -154,7 +143,7 @@ void GameFinishPage::addGold() {
 void GameFinishPage::addTitle() {
   uilib::BasWidget* picture = addNamedPicture("titleText", "quenz/finish/titletxt.png");
   picture->setLeft("parent", AnchorType::Left);
-  picture->leftMargin = 60;
+  picture->leftMargin = kRowsLeft + 40;
   picture->setTop("goldText", AnchorType::Bottom);
   picture->topMargin = 60;
   int title = 1, medal = 1;
@@ -182,7 +171,7 @@ void GameFinishPage::addBadge(const std::string& button, const char* skin, int p
   auto* rank = new uilib::BasButton();
   rank->setButtonInfo("", kBigFont, skin, {0, 0}, stage::Color::white());
   rank->setClickCB(this, onClick);
-  addChild(rank, 2);
+  frame->addChild(rank, 2);
   rank->setName(button);
   alignRightOf(rank, "scoreLabel", margin);
   uilib::BasWidget* badge = addNamedPicture(button + "Badge", badgeImage(place));
@@ -196,19 +185,20 @@ void GameFinishPage::addBadge(const std::string& button, const char* skin, int p
         stage::Sequence::create(stage::ScaleTo::create(0.3f, 1.1f), stage::ScaleTo::create(0.2f, 1.0f))));
 }
 
-// The resting hero at the right; the verdict left of its head (role 1) or its animation.
+// The resting hero at the right, beside the scenery's panel; the verdict left of
+// its head (role 1) or its animation, above the score's row.
 void GameFinishPage::addRestingRoleAndVerdict() {
-  std::string beside = addSeatedRole(this, roleIndex);
-  uilib::TouchNode* body = getChildByName("roleBody");
+  std::string beside = addSeatedRole(frame, roleIndex);
+  uilib::TouchNode* body = frame->getChildByName("roleBody");
   body->setRight("parent", AnchorType::Right);
-  body->rightMargin = 40;
-  body->setVertical("parent", 0.45f);
+  body->rightMargin = 20;
+  body->setVertical("parent", 0.38f);
   int n = static_cast<int>(lrand48() % 5) + 1;
   std::string image = std::string("quenz/finish/") + (isGoodRun() ? "goodtip" : "badtip") + std::to_string(n) + ".png";
   uilib::BasWidget* verdict = addNamedPicture("verdict", image);
   verdict->setRight(beside, AnchorType::Left);
   verdict->rightMargin = -10;
-  verdict->setVertical("parent", 0.25f);
+  verdict->setVertical("parent", 0.14f);
   if (stage::Node* shown = shownNode(verdict)) {
     shown->setScale(0.2f);
     shown->runAction(stage::Sequence::create(stage::Delay::create(0.4f), stage::ScaleTo::create(0.3f, 1.0f)));

@@ -55,7 +55,6 @@ class GameFinishPage : public BasPageWidget {
   void pageClosed() override;
 
  private:
-  void keepDesignHeight();
   void initActions();
   void addButtons();
   uilib::BasWidget* addNamedPicture(const std::string& name, const std::string& image);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ProgressTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/content/Sprites.h"
+#include "engine/content/Textures.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionFade.h"
 #include "engine/scene/ProgressBar.h"
@@ -29,6 +32,12 @@ constexpr float kDesignHeight = 640;
 constexpr float kLeastDesignWidth = 720;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kWalkSeconds = 2.1f;
+constexpr const char* kTitleLogo = "quenz/menu/titlelogo.png";
+constexpr const char* kBarBackground = "quenz/loading/loading_b.png";
+constexpr const char* kBarFill = "quenz/loading/loading_p.png";
+constexpr int kTips = 9;
+
+std::string tipPicture(int number) { return "quenz/loading/tip" + std::to_string(number) + ".png"; }
 
 // Adds the picture (sprite frame or image file) to parent at position; null when it is missing.
 stage::Sprite* addPicture(stage::Node* parent, const std::string& name, stage::Vec2 position, float scale = 1) {
@@ -50,10 +59,22 @@ MainLayer* MainLayer::create() {
 }
 
 MainLayer::MainLayer() {
+  prefetchImages();
   GameDataMgr::getInstance()->init();
   UiResMgr::getInstance()->init();
   GateMgr::getInstance();
   SoundMgr::getInstance()->playSoundBg(static_cast<int>(lrand48() % 4) + 1, true);
+}
+
+// The tip shown is drawn at random later, so every tip is started.
+void MainLayer::prefetchImages() {
+  std::vector<std::string> images = GameDataMgr::sheetTextures();
+  for (const std::string& sheet : UiResMgr::getInstance()->themeSheetTextures()) images.push_back(sheet);
+  images.push_back(kTitleLogo);
+  images.push_back(kBarBackground);
+  for (int tip = 1; tip <= kTips; ++tip) images.push_back(tipPicture(tip));
+  images.push_back(kBarFill);
+  stage::Textures::shared().prefetch(images);
 }
 
 void MainLayer::init() {
@@ -72,17 +93,17 @@ void MainLayer::init() {
 }
 
 void MainLayer::addPictures() {
-  addPicture(splashRoot, "quenz/menu/titlelogo.png", {design.width / 2, 0.7f * design.height});
+  addPicture(splashRoot, kTitleLogo, {design.width / 2, 0.7f * design.height});
   barPos = {design.width / 2, 0.2f * design.height};
-  stage::Sprite* barBackground = addPicture(splashRoot, "quenz/loading/loading_b.png", barPos);
+  stage::Sprite* barBackground = addPicture(splashRoot, kBarBackground, barPos);
   barWidth = barBackground ? barBackground->getContentSize().width : 0;
-  std::string tip = "quenz/loading/tip" + std::to_string(lrand48() % 9 + 1) + ".png";
+  std::string tip = tipPicture(static_cast<int>(lrand48() % kTips) + 1);
   if (stage::Sprite* tipSprite = addPicture(splashRoot, tip, {barPos.x, barPos.y - 30}, 1.2f))
     tipSprite->setColor({225, 240, 63});
 }
 
 void MainLayer::addLoadingBar() {
-  stage::Sprite* fillSprite = stage::Sprites::create("quenz/loading/loading_p.png");
+  stage::Sprite* fillSprite = stage::Sprites::create(kBarFill);
   stage::ProgressBar* fill = stage::ProgressBar::create(fillSprite);
   fill->setType(stage::ProgressBar::Type::Bar);
   fill->setMidpoint({0, 1});

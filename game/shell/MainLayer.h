@@ -19,6 +19,9 @@ class MainLayer : public stage::Layer {
 
  private:
   MainLayer();
+  // Starts decoding every image the splash loads, in the order it asks for them,
+  // on helper threads while the non-image loading runs.
+  static void prefetchImages();
   void init();
   void addPictures();
   void addLoadingBar();

@@ -138,12 +138,14 @@ void ReplayMgr::applyStart(const RunReplay& replay) {
 
 // ---- Input and the hero's place
 
+// Playing back hands the recorded inputs over at each step's start; recording
+// notes every input and, at each step's end, the hero's place.
 void ReplayMgr::observeInput() {
-  scheduler().scheduleUpdate(this, INT_MAX, [this](float) { stepEnded(); });
   if (playback_) {
     scheduler().scheduleUpdate(&nextInput_, INT_MIN, [this](float) { stepStarted(); });
     return;
   }
+  scheduler().scheduleUpdate(this, INT_MAX, [this](float) { stepEnded(); });
   stage::TouchDispatcher::shared().setObserver([this](stage::TouchDispatcher::Phase phase, int id, stage::Vec2 at) {
     note({touchKind(phase), runFrame(), id, at.x, at.y, ""});
   });

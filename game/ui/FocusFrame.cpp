@@ -5,15 +5,6 @@
 #include "game/ui/TouchNode.h"
 
 namespace uilib {
-namespace {
-
-bool shownUpToRoot(const stage::Node* node) {
-  for (; node; node = node->getParent())
-    if (!node->isVisible()) return false;
-  return true;
-}
-
-}  // namespace
 
 FocusFrame* FocusFrame::create() {
   auto* frame = new FocusFrame();
@@ -35,7 +26,7 @@ TouchNode* FocusFrame::target() const { return target_.get(); }
 void FocusFrame::update(float) {
   FocusNavigator::getInstance()->keepFocusReachable();
   TouchNode* target = target_.get();
-  bool shown = target && target->isOnStage() && shownUpToRoot(target);
+  bool shown = target && target->isOnStage() && TouchNode::isShownUpToRoot(target);
   setVisible(shown);
   if (shown) fitTo(target->worldBoundingBox());
 }

@@ -48,12 +48,10 @@ bool isSelfOrInside(const TouchNode* taker, const TouchNode* button) {
 
 // True when a touch at the button's centre would go to the button (or a part of
 // it) first: nothing above it, such as a modal page, takes it before.
-bool isFirstInLine(TouchNode* button, const std::vector<stage::TouchHandler*>& order) {
+bool isFirstInLine(TouchNode* button, const std::vector<TouchNode*>& order) {
   stage::Vec2 centre = centreOf(button);
-  for (stage::TouchHandler* handler : order) {
-    auto* node = dynamic_cast<TouchNode*>(handler);
-    if (node && node->wouldTakeTouch(centre)) return isSelfOrInside(node, button);
-  }
+  for (TouchNode* node : order)
+    if (node->wouldTakeTouch(centre)) return isSelfOrInside(node, button);
   return false;
 }
 
@@ -108,10 +106,19 @@ bool FocusNavigator::isFrameShown() const {
 }
 
 bool FocusNavigator::isReachable(TouchNode* node) const {
+  // Focusable means a touch at its centre would be taken: shown and enabled up to the root.
   if (!node || !node->isOnStage() || !isFocusable(node)) return false;
-  for (const stage::Node* up = node; up; up = up->getParent())
-    if (!up->isVisible()) return false;
-  return isFirstInLine(node, stage::TouchDispatcher::shared().offerOrder());
+  return isFirstInLine(node, offerOrder());
+}
+
+const std::vector<TouchNode*>& FocusNavigator::offerOrder() const {
+  if (orderBuilt && orderChanges == TouchNode::touchTreeChanges()) return order;
+  order.clear();
+  for (stage::TouchHandler* handler : stage::TouchDispatcher::shared().offerOrder())
+    if (auto* node = dynamic_cast<TouchNode*>(handler)) order.push_back(node);
+  orderChanges = TouchNode::touchTreeChanges();
+  orderBuilt = true;
+  return order;
 }
 
 void FocusNavigator::keepFocusReachable() {
@@ -136,9 +143,9 @@ std::vector<TouchNode*> FocusNavigator::reachableButtons() const {
   if (!scene) return buttons;
   std::vector<TouchNode*> focusable;
   collectFocusable(scene, focusable);
-  std::vector<stage::TouchHandler*> order = stage::TouchDispatcher::shared().offerOrder();
+  const std::vector<TouchNode*>& ranked = offerOrder();
   for (TouchNode* node : focusable)
-    if (isFirstInLine(node, order)) buttons.push_back(node);
+    if (isFirstInLine(node, ranked)) buttons.push_back(node);
   std::stable_sort(buttons.begin(), buttons.end(), readsBefore);
   return buttons;
 }

@@ -21,6 +21,7 @@
 //   any              touch (not our own)        frame hidden, focus kept
 //   suspended        any key                    ignored, frame hidden (a run is in play); it
 //                                               shows again when the run pauses
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ class FocusNavigator : public stage::KeyHandler, public stage::TouchHandler {
   void focus(TouchNode* node);
   void hideFrame();
   FocusFrame* frameInRunningScene();
+  // The touch nodes in the order a touch beginning now is offered to them; kept
+  // until the touch tree changes, as ranking them walks the tree and sorts.
+  const std::vector<TouchNode*>& offerOrder() const;
 
   std::function<bool()> suspendedCB;
   stage::WeakRef<TouchNode> focused;
@@ -83,6 +87,9 @@ class FocusNavigator : public stage::KeyHandler, public stage::TouchHandler {
   // A key showed the focus and no click has hidden it since.
   bool keyboardMode = false;
   bool attached = false;
+  mutable std::vector<TouchNode*> order;
+  mutable uint64_t orderChanges = 0;
+  mutable bool orderBuilt = false;
 };
 
 }  // namespace uilib

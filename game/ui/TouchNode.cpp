@@ -26,6 +26,7 @@ TouchNode::TouchNode(TouchNode* parent) {
 // A node that dies while its parent still lists it (it left only the engine
 // tree) is struck from the parent's lists, the subclasses' ones included.
 TouchNode::~TouchNode() {
+  ++treeChanges;
   for (auto& [child, childName] : nameByChild) child->parentNode = nullptr;
   if (parentNode) parentNode->delChild(this, false);
 }
@@ -553,16 +554,22 @@ void TouchNode::resetTouchPriority() {
 // Re-adding a registered handler moves it to the new priority and keeps a touch
 // it has claimed, so a layout during a press does not lose the release.
 void TouchNode::registerTouch() {
+  ++treeChanges;
   stage::TouchDispatcher::shared().addTargetedHandler(this, touchPriority, true);
   registered = true;
 }
 
 // ---- Touch handling
 
-bool TouchNode::shownAndEnabledAbove() const {
-  for (const stage::Node* above = getParent(); above; above = above->getParent()) {
-    if (!above->isVisible()) return false;
+bool TouchNode::isShownUpToRoot(const stage::Node* node) {
+  for (; node; node = node->getParent()) {
+    if (!node->isVisible()) return false;
   }
+  return true;
+}
+
+bool TouchNode::shownAndEnabledAbove() const {
+  if (!isShownUpToRoot(getParent())) return false;
   for (const TouchNode* above = parentNode; above; above = above->parentNode) {
     if (!above->enabled) return false;
   }
@@ -656,11 +663,13 @@ void TouchNode::touchReleaseEvent(stage::Touch* touch) {
 void TouchNode::update(float) {}
 
 void TouchNode::onEnter() {
+  ++treeChanges;
   stage::Node::onEnter();
   if (!registered && (!parentNode || rejoinOnEnter)) registerTouch();
 }
 
 void TouchNode::onExit() {
+  ++treeChanges;
   if (registered) {
     stage::TouchDispatcher::shared().removeHandler(this);
     registered = false;

@@ -34,6 +34,7 @@
 //                                            of the cancel; touchMoveOutEvent if it was inside
 // A node with forwardToParent also reports press, move, release and cancel to
 // its parent's listener operations (scroll containers use this for their items).
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -140,6 +141,12 @@ class TouchNode : public stage::Node, public stage::TouchHandler, public BasAnch
   // Whether a touch beginning at worldPoint would be taken by this node (the
   // first rows of the table above), without taking it.
   bool wouldTakeTouch(stage::Vec2 worldPoint);
+  // node and every node above it, up to the root, are visible (true for none).
+  static bool isShownUpToRoot(const stage::Node* node);
+  // Grows whenever a touch node registers with the dispatcher, enters or leaves
+  // the stage or goes away: what can change the order touches are offered to
+  // the nodes in (the game never reorders siblings once added).
+  static uint64_t touchTreeChanges() { return treeChanges; }
 
   // ---- Layout
   // The sprites the node shows and their frame size (the shine effect copies them); none here.
@@ -257,6 +264,7 @@ class TouchNode : public stage::Node, public stage::TouchHandler, public BasAnch
   void forgetChild(TouchNode* child);
   void press(stage::Touch* touch);
 
+  static inline uint64_t treeChanges = 0;
   // Left the stage while registered: join the dispatcher again on entering.
   bool rejoinOnEnter = false;
   // Set while getRefSize asks another node for its size, to catch size loops.

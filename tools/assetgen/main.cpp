@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/runtime/Director.h"
 #include "tools/assetgen/check/AssetChecker.h"
 #include "tools/assetgen/art/AppIcon.h"
 #include "tools/assetgen/art/ArtGenerator.h"
@@ -54,9 +55,8 @@ int check(const char* dir, std::set<std::string> parts) {
   return report.problemCount() == 0 ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Carries out what the command line asks for; returns the exit status.
+int run(int argc, char** argv) {
   if (argc == 2 && argv[1][0] != '-') return generate(argv[1]);
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--contact-sheet") == 0) {
     return assetgen::writeContactSheet(argc == 4 ? argv[3] : QUENZ_ASSET_ROOT, argv[2]) ? 0 : 1;
@@ -67,4 +67,14 @@ int main(int argc, char** argv) {
     return check(argv[2], parseParts(argv[4]));
   }
   return usage();
+}
+
+}  // namespace
+
+// Ends as the game does, through the engine's shutdown: the textures and frames
+// the checks loaded are released before the program returns.
+int main(int argc, char** argv) {
+  int status = run(argc, argv);
+  stage::Director::shared().shutdown();
+  return status;
 }

@@ -2,6 +2,7 @@
 quenz_add_test(content_tests
   ${CMAKE_CURRENT_LIST_DIR}/AnimateTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FilesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImagePrefetchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InspectorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlistTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteFramesTest.cpp

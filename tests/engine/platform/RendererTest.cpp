@@ -20,7 +20,17 @@ void addRect(RenderQueue& queue, const Texture* texture, Rect r, Color color = k
   queue.addRect(texture, blend, Affine::identity(), r, color);
 }
 
-class RendererTest : public RenderFixture {};
+class RendererTest : public RenderFixture {
+ protected:
+  // A 2 x 2 picture of red, green / blue, bottomRight drawn over 100 x 100: its
+  // top row at the top (high y).
+  void expectQuarters(Color bottomRight) {
+    EXPECT_TRUE(colorNear(at(20, 80), kRed));
+    EXPECT_TRUE(colorNear(at(80, 80), kGreen));
+    EXPECT_TRUE(colorNear(at(20, 20), kBlue));
+    EXPECT_TRUE(colorNear(at(80, 20), bottomRight));
+  }
+};
 
 }  // namespace
 
@@ -42,17 +52,36 @@ TEST_F(RendererTest, TexturedQuadShowsTheImageUprightAndTinted) {
   RenderQueue queue;
   addRect(queue, tex.get(), {0, 0, 100, 100});
   drawFrame(queue);
-  // The image's top row is drawn at the top (high y).
-  EXPECT_TRUE(colorNear(at(20, 80), kRed));
-  EXPECT_TRUE(colorNear(at(80, 80), kGreen));
-  EXPECT_TRUE(colorNear(at(20, 20), kBlue));
-  EXPECT_TRUE(colorNear(at(80, 20), kWhite));
+  expectQuarters(kWhite);
 
   queue.clear();
   addRect(queue, tex.get(), {0, 0, 100, 100}, {255, 0, 0, 255});  // vertex colour multiplies
   drawFrame(queue);
   EXPECT_TRUE(colorNear(at(80, 20), kRed));
   EXPECT_TRUE(colorNear(at(80, 80), kBlack));
+}
+
+// Pixels premultiplied ahead (as a decode on helper threads makes them) draw as
+// their straight source does; pixels that do not fill their size are refused.
+TEST_F(RendererTest, PremultipliedPixelsAreTakenOverAndDrawAsTheirSource) {
+  ASSERT_TRUE(renderer->keepsPremultipliedPixels());
+  const uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+  PremultipliedPixels pixels = PremultipliedPixels::fromRgba(rgba, 2, 2, 8);
+  EXPECT_FALSE(pixels.opaque);
+  EXPECT_EQ(pixels.words[3], 0x80808080u) << "white at half alpha, rounded to nearest";
+  Ref<Texture> tex = Texture::createPremultiplied(std::move(pixels), 2);
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->getContentSize(), Size(1, 1));
+  RenderQueue queue;
+  addRect(queue, tex.get(), {0, 0, 100, 100});
+  drawFrame(queue);
+  expectQuarters({128, 128, 128, 255});
+
+  int errors = Log::errorCount();
+  PremultipliedPixels tooFew = PremultipliedPixels::fromRgba(rgba, 2, 2, 8);
+  tooFew.words.pop_back();
+  EXPECT_EQ(Texture::createPremultiplied(std::move(tooFew)), nullptr);
+  EXPECT_EQ(Log::errorCount(), errors + 1);
 }
 
 TEST_F(RendererTest, ClipRectanglesNestAndPop) {

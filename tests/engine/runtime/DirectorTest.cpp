@@ -150,8 +150,15 @@ TEST(DirectorLoop, DrawSceneHandsTheRunningSceneToTheRenderer) {
 
 // ---- Switching scenes
 
-TEST(DirectorScenes, ReplaceSceneSwitchesAtTheNextStepOutgoingFirst) {
+// The scenes record into log, which goes with the test: the director ends
+// before it does, so no scene is left running to record its exit into it later.
+class DirectorScenes : public ::testing::Test {
+ protected:
+  void TearDown() override { director().end(); }
   EventLog log;
+};
+
+TEST_F(DirectorScenes, ReplaceSceneSwitchesAtTheNextStepOutgoingFirst) {
   auto* first = makeRecording<Scene>("first", &log);
   auto* second = makeRecording<Scene>("second", &log);
   WeakRef<Node> firstRef(first);
@@ -165,11 +172,9 @@ TEST(DirectorScenes, ReplaceSceneSwitchesAtTheNextStepOutgoingFirst) {
   EXPECT_EQ(log, (EventLog{"first leaving", "first exit", "first cleanup", "second enter", "second entered"}));
   ReleasePool::drain();
   EXPECT_TRUE(firstRef.expired());
-  director().end();  // the scene records its exit into log, which goes with this test
 }
 
-TEST(DirectorScenes, FadeShowsTheOutgoingSceneThenTheIncomingOneAndHandsOver) {
-  EventLog log;
+TEST_F(DirectorScenes, FadeShowsTheOutgoingSceneThenTheIncomingOneAndHandsOver) {
   auto* from = makeRecording<Scene>("from", &log);
   auto* to = makeRecording<Scene>("to", &log);
   int fromTicks = 0;
@@ -201,8 +206,7 @@ TEST(DirectorScenes, FadeShowsTheOutgoingSceneThenTheIncomingOneAndHandsOver) {
   EXPECT_TRUE(to->isOnStage());
 }
 
-TEST(DirectorScenes, AFadeReplacedHalfWayLetsBothScenesExit) {
-  EventLog log;
+TEST_F(DirectorScenes, AFadeReplacedHalfWayLetsBothScenesExit) {
   auto* from = makeRecording<Scene>("from", &log);
   auto* to = makeRecording<Scene>("to", &log);
   auto* other = makeRecording<Scene>("other", &log);
@@ -215,10 +219,9 @@ TEST(DirectorScenes, AFadeReplacedHalfWayLetsBothScenesExit) {
   EXPECT_EQ(log, (EventLog{"to exit", "to cleanup", "other enter", "other entered"}));
   EXPECT_FALSE(to->isOnStage());
   EXPECT_FALSE(from->isOnStage());
-  director().end();  // the scene records its exit into log, which goes with this test
 }
 
-TEST(DirectorScenes, FadeDrawsTheColourOverTheShownScene) {
+TEST_F(DirectorScenes, FadeDrawsTheColourOverTheShownScene) {
   director().setWinSize({4, 4});
   std::unique_ptr<Renderer> renderer = Renderer::createSoftware(4, 4);
   ASSERT_NE(renderer, nullptr);

@@ -1,11 +1,13 @@
 // The daily reward: each day's goods, today's mark the only red pulsing one, the
-// draw saving once the page has left, and Esc drawing as the button does.
+// draw saving once the page has left, Esc drawing as the button does, and the
+// page's layout at every window shape.
 #include <gtest/gtest.h>
 
 #include "game/menus/DailyWidget.h"
 #include "game/ui/BasButton.h"
 #include "game/ui/BasNodeDelegateWidget.h"
 #include "tests/game/menus/PageFixture.h"
+#include "tests/game/menus/PageShapes.h"
 
 namespace {
 
@@ -76,4 +78,29 @@ TEST_F(DailyWidgetTest, DrawingSavesOnceThePageHasLeftAndEscDrawsToo) {
   gate->loadUserInfo();  // a later launch the same day offers nothing
   EXPECT_TRUE(gate->isTodayCurrDay());
   EXPECT_EQ(gate->getCurrDay(), 3);
+}
+
+TEST_F(DailyWidgetTest, LaysOutInsideItsSceneryAtEveryWindowShape) {
+  makeToday(1);
+  for (stage::Size shape : pageshapes::kShapes) {
+    std::string where = pageshapes::shapeName(shape);
+    uilib::BasWidget* window = makeRoot(shape.width, shape.height);
+    stage::Ref<DailyWidget> page(new DailyWidget(window));
+    window->layout(true);
+    step(90);
+    stage::Rect panel = pageshapes::sceneryPanel(page.get());
+    EXPECT_TRUE(pageshapes::within(panel, {0, 0, shape.width, shape.height})) << where << ": the panel is cut off";
+    stage::Rect scenery = pageshapes::boxOf(page.get(), "background");
+    stage::Rect role = pageshapes::boxOf(page.get(), "roleBody"), tip = pageshapes::boxOf(page.get(), "tip");
+    EXPECT_TRUE(pageshapes::within(role, scenery) && pageshapes::within(tip, scenery)) << where;
+    EXPECT_FALSE(pageshapes::overlap(role, panel)) << where << ": the role sits on the panel";
+    pageshapes::Boxes places;
+    for (int day = 1; day <= 7; ++day) places.emplace_back("day" + std::to_string(day), page->getDayTile(day)->worldBoundingBox());
+    places.emplace_back("draw", page->getDrawButton()->worldBoundingBox());
+    pageshapes::expectWithinAndApart(places, panel, where);
+    for (const auto& [name, box] : places) EXPECT_FALSE(pageshapes::overlap(box, tip)) << where << ": the tip covers " << name;
+    tapNode(page->getDrawButton());
+    step(20);
+    scene->removeChild(window, true);
+  }
 }

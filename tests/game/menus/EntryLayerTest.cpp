@@ -234,7 +234,7 @@ TEST_F(EntryLayerTest, AFailedRunOpensTheFinishPageWhoseButtonsLeadToTheMenuOrAN
   EXPECT_FALSE(menu->getRootWidget()->isVisible());
 
   board->failGame();
-  EXPECT_NE(menu->getFinishPage()->getChildByName("roleHead"), nullptr) << "role 1 rests with its head";
+  EXPECT_NE(menu->getFinishPage()->getFrame()->getChildByName("roleHead"), nullptr) << "role 1 rests with its head";
   // Esc on the finish page is its menu button.
   stage::KeyDispatcher::shared().dispatchBack();
   seconds(0.5f);
@@ -247,7 +247,7 @@ TEST_F(EntryLayerTest, AFailedRunOpensTheFinishPageWhoseButtonsLeadToTheMenuOrAN
   board->getMapNode()->setPositionX(-4000);
   board->failGame();
   ASSERT_NE(menu->getFinishPage(), nullptr);
-  EXPECT_EQ(menu->getFinishPage()->getChildByName("roleHead"), nullptr);
+  EXPECT_EQ(menu->getFinishPage()->getFrame()->getChildByName("roleHead"), nullptr);
   EXPECT_EQ(gate->getRoleRecord()[0].roleIndex, 3);
 }
 

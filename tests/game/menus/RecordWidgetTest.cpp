@@ -41,7 +41,7 @@ class RecordWidgetTest : public pagetest::PageFixture {
     return label ? label->getString() : "";
   }
   void closeWithButton(BasPageWidget* page) {
-    tapNode(page->getChildByName("close"));
+    tapNode(page->getFrame()->getChildByName("close"));
     step(20);
   }
 };

@@ -63,7 +63,7 @@ TEST_F(SettingWidgetTest, TogglingTwiceStillSavesOnLeavingAndTheSwitchesStick) {
 
 TEST_F(SettingWidgetTest, ClosingWithoutTogglingSavesNothing) {
   stage::Ref<SettingWidget> page(open());
-  tapNode(host->getChildByName(page->getName())->getChildByName("close"));
+  tapNode(page->getFrame()->getChildByName("close"));
   EXPECT_TRUE(page->isClosing());
   step(20);
   EXPECT_EQ(page->getParent(), nullptr);

@@ -61,7 +61,7 @@ class ShopPageTest : public pagetest::PageFixture {
     tapNode(take);
   }
   void closeWithButton(ShopPage* shop) {
-    tapNode(shop->getChildByName("close"));
+    tapNode(shop->getFrame()->getChildByName("close"));
     step(20);
   }
 };

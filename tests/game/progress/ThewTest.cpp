@@ -28,6 +28,15 @@ TEST_F(ThewTest, TheGaugeShowsOnePipPer24StaminaBegunAndAllForUnlimited) {
   ThewWidget* shown = gauge(menu);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->getShownPips(), 5) << "a first launch has 120";
+  // The pips lie side by side on the gauge's bar.
+  stage::Rect bar = shown->worldBoundingBox();
+  float pipsRight = bar.minX();
+  for (int pip = 1; pip <= ThewWidget::kPipCount; ++pip) {
+    stage::Rect box = shown->getChildByName("pip" + std::to_string(pip))->worldBoundingBox();
+    EXPECT_GE(box.minX(), pipsRight) << pip;
+    EXPECT_LE(box.maxX(), bar.maxX()) << pip;
+    pipsRight = box.maxX();
+  }
   gate->addCurrThew(-100, true);
   EXPECT_EQ(shown->getShownPips(), 1);
   gate->addCurrThew(-100, true);
@@ -45,7 +54,7 @@ TEST_F(ThewTest, The120OfferAddsAboveTheRefillCapAndIsSavedWhenTheShopCloses) {
   EXPECT_EQ(gate->getCurrThew(), 170);
   EXPECT_EQ(gauge(menu)->getShownPips(), 5);
   EXPECT_EQ(saved("thew"), -999) << "saved on close";
-  tap(shop->getChildByName("close"));
+  tap(shop->getFrame()->getChildByName("close"));
   seconds(0.5f);
   EXPECT_EQ(menu->getTopPage(), nullptr);
   EXPECT_EQ(saved("thew"), 170);

@@ -1,5 +1,6 @@
 // The finish page of a failed run, reached from the menu as a player reaches it:
-// what it shows for a table of runs, and that it books each run exactly once.
+// what it shows for a table of runs, that it books each run exactly once, and
+// its layout at every window shape.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
@@ -8,6 +9,7 @@
 #include "game/shell/GameBoard.h"
 #include "game/ui/BasNodeDelegateWidget.h"
 #include "tests/game/menus/MenuFixture.h"
+#include "tests/game/menus/PageShapes.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ class GameFinishPageTest : public MenuFixture {
     return menu->getFinishPage();
   }
   static std::string imageOf(GameFinishPage* page, const std::string& name) {
-    auto* picture = dynamic_cast<uilib::BasNodeDelegateWidget*>(page->getChildByName(name));
+    auto* picture = dynamic_cast<uilib::BasNodeDelegateWidget*>(page->getFrame()->getChildByName(name));
     auto* sprite = picture ? dynamic_cast<stage::Sprite*>(picture->getNode()) : nullptr;
     return sprite ? sprite->getImageName() : "";
   }
@@ -53,7 +55,7 @@ TEST_P(FinishPageRuns, ShowTheirScoreRanksAndVerdict) {
   EXPECT_EQ(page->getScore(), c.distance);
   EXPECT_EQ(page->getHistoryPlace(), c.historyPlace);
   EXPECT_EQ(imageOf(page, "historyRankBadge"), c.historyBadge);
-  EXPECT_EQ(page->getChildByName("historyRank") != nullptr, c.good);
+  EXPECT_EQ(page->getFrame()->getChildByName("historyRank") != nullptr, c.good);
   EXPECT_EQ(imageOf(page, "verdict").rfind(c.good ? "quenz/finish/goodtip" : "quenz/finish/badtip", 0), 0u)
       << imageOf(page, "verdict");
   // Role 1 is the only role with a total above 0, so it leads the role ranking.
@@ -109,3 +111,28 @@ TEST_F(GameFinishPageTest, BlocksTouchesToTheMenuBelowIt) {
   EXPECT_EQ(menu->getFinishPage(), page);
   EXPECT_TRUE(menu->getRootWidget()->isVisible());
 }
+
+class FinishPageShapes : public GameFinishPageTest, public ::testing::WithParamInterface<stage::Size> {};
+
+TEST_P(FinishPageShapes, LayTheRowsInsideTheSceneryPanel) {
+  stage::Size shape = GetParam();
+  stage::Director::shared().setWinSize(shape);
+  gate->addHistoryRecordScore(50);
+  GameFinishPage* page = failRun(12345, 10);  // a five-digit score and both rank badges
+  ASSERT_NE(page, nullptr);
+  seconds(1.5f);
+  stage::Rect window{0, 0, shape.width, shape.height}, panel = pageshapes::sceneryPanel(page);
+  EXPECT_TRUE(pageshapes::within(panel, window)) << "the panel is cut off";
+  pageshapes::Boxes rows = pageshapes::framePieces(
+      page, {"scoreText", "scoreLabel", "roleRank", "roleRankBadge", "historyRank", "historyRankBadge", "goldText",
+             "goldLabel", "titleText", "title", "returnMenu", "shop", "restart"});
+  pageshapes::expectWithinAndApart(rows, panel, "rows");
+  stage::Rect role = pageshapes::boxOf(page, "roleBody"), verdict = pageshapes::boxOf(page, "verdict");
+  EXPECT_TRUE(pageshapes::within(role, pageshapes::boxOf(page, "background")));
+  EXPECT_FALSE(pageshapes::overlap(role, panel)) << "the role sits on the panel";
+  EXPECT_TRUE(pageshapes::within(verdict, window));
+  for (const auto& [name, box] : rows) EXPECT_FALSE(pageshapes::overlap(box, verdict)) << "the verdict covers " << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FinishPageShapes, ::testing::ValuesIn(pageshapes::kShapes),
+                         [](const ::testing::TestParamInfo<stage::Size>& info) { return pageshapes::shapeName(info.param); });

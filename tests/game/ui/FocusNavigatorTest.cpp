@@ -46,6 +46,15 @@ class FocusNavigatorTest : public uitest::WidgetFixture {
     button->setClickCB(clicks.get(), &Clicks::onClick);
     return button;
   }
+  // A layer over the whole root that blocks every touch below it.
+  BasWidget* addModal() {
+    auto* modal = new BasWidget();
+    root->addChild(modal, 5);
+    modal->setName("modal");
+    modal->setFill("parent");
+    modal->setBlockEvent(true);
+    return modal;
+  }
   static FocusNavigator* navigator() { return FocusNavigator::getInstance(); }
   static void keys(std::initializer_list<const char*> names) {
     for (const char* name : names) stage::KeyDispatcher::shared().dispatchKey(name);
@@ -106,11 +115,7 @@ TEST_F(FocusNavigatorTest, TheFrameRingsTheFocusedButton) {
 }
 
 TEST_F(FocusNavigatorTest, AModalLayerKeepsTheFocusOnItsOwnButtons) {
-  auto* modal = new BasWidget();
-  root->addChild(modal, 5);
-  modal->setName("modal");
-  modal->setFill("parent");
-  modal->setBlockEvent(true);
+  BasWidget* modal = addModal();
   addButton(modal, "ok", 0.5f, 0.5f);
   addButton(modal, "cancel", 0.8f, 0.5f);
   root->layout(true);
@@ -121,6 +126,27 @@ TEST_F(FocusNavigatorTest, AModalLayerKeepsTheFocusOnItsOwnButtons) {
   EXPECT_EQ(clicks->senders, (std::vector<std::string>{"ok"}));
   modal->setVisible(false);
   EXPECT_EQ(navigator()->reachableButtons().size(), 6u);
+}
+
+// The focus follows a modal layer as it opens, hides, shows again and goes,
+// each change seen at the next step whether or not the touch tree changed.
+TEST_F(FocusNavigatorTest, TheShownFocusFollowsAModalLayerStepByStep) {
+  keys({"Down"});
+  ASSERT_EQ(focusedName(), "tm");
+  BasWidget* modal = addModal();
+  addButton(modal, "ok", 0.2f, 0.5f);
+  root->layout(true);
+  step(1);
+  EXPECT_EQ(focusedName(), "ok") << "opened over the focus";
+  modal->setVisible(false);
+  step(1);
+  EXPECT_EQ(focusedName(), "tm") << "hidden: the middle button";
+  modal->setVisible(true);
+  step(1);
+  EXPECT_EQ(focusedName(), "ok") << "shown again";
+  root->delChild(modal, true);
+  step(1);
+  EXPECT_EQ(focusedName(), "tm") << "gone";
 }
 
 TEST_F(FocusNavigatorTest, AClickHidesTheFrameAndTheNextKeyShowsItWhereItWas) {

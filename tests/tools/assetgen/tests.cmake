@@ -1,7 +1,7 @@
 # Tests of tools/assetgen.
 quenz_add_test(assetgen_audio_tests ${CMAKE_CURRENT_LIST_DIR}/AudioTest.cpp LIBS assetgen_audio)
-# The art part: sheet packing and writing.
-quenz_add_test(ArtSheetTest ${CMAKE_CURRENT_LIST_DIR}/ArtSheetTest.cpp
+# The art part: sheet packing and writing, and the PNG writer.
+quenz_add_test(ArtSheetTest ${CMAKE_CURRENT_LIST_DIR}/ArtSheetTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PngWriterTest.cpp
   ${PROJECT_SOURCE_DIR}/tools/assetgen/AssetContext.cpp LIBS quenz-assetgen-art)
 # The checks of the art part against freshly drawn art, of the audio part against the built sounds.
 quenz_add_test(assetgen_check_tests ${CMAKE_CURRENT_LIST_DIR}/CheckArtTest.cpp ${CMAKE_CURRENT_LIST_DIR}/CheckAudioTest.cpp

@@ -4,17 +4,14 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "tools/assetgen/art/PngWriter.h"
 
 namespace assetgen {
 
 namespace {
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
 
 }  // namespace
 
@@ -59,13 +56,31 @@ Canvas Canvas::cropped(double x, double y, double w, double h) const {
 }
 
 std::string Canvas::png() const {
-  std::string bytes;
   cairo_surface_flush(surface_.get());
-  if (cairo_surface_write_to_png_stream(surface_.get(), appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
-    stage::Log::format("Canvas::png,error,cannot encode %dx%d picture", pixelWidth(), pixelHeight());
-    return {};
-  }
+  std::vector<uint8_t> rgba = straightRgba();
+  std::string bytes = PngWriter::encode(rgba.data(), pixelWidth(), pixelHeight(), pixelWidth() * 4);
+  if (bytes.empty()) stage::Log::format("Canvas::png,error,cannot encode %dx%d picture", pixelWidth(), pixelHeight());
   return bytes;
+}
+
+// Cairo keeps premultiplied 0xAARRGGBB words; PNG wants straight R G B A bytes.
+// Rounds as cairo's own PNG writer does.
+std::vector<uint8_t> Canvas::straightRgba() const {
+  int width = pixelWidth(), height = pixelHeight(), stride = cairo_image_surface_get_stride(surface_.get());
+  const uint8_t* data = cairo_image_surface_get_data(surface_.get());
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+  uint8_t* out = rgba.data();
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < width; ++x, out += 4) {
+      uint32_t pixel = row[x], alpha = pixel >> 24;
+      if (alpha == 0) continue;
+      for (int channel = 0; channel < 3; ++channel)
+        out[channel] = static_cast<uint8_t>(((pixel >> (16 - 8 * channel) & 0xff) * 255 + alpha / 2) / alpha);
+      out[3] = static_cast<uint8_t>(alpha);
+    }
+  }
+  return rgba;
 }
 
 std::string Canvas::jpeg(int quality) const {

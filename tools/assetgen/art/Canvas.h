@@ -3,8 +3,10 @@
 // pre-scaled, so every drawing call speaks points with y growing downwards.
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -30,12 +32,15 @@ class Canvas {
   // A copy of the part of this picture at (x, y) of w x h points.
   Canvas cropped(double x, double y, double w, double h) const;
 
-  // The picture as PNG bytes (cairo's writer: the same pixels give the same bytes).
+  // The picture as banded PNG bytes (PngWriter: the same pixels give the same bytes).
   std::string png() const;
   // The picture as baseline JPEG bytes (opaque pictures only); empty on failure.
   std::string jpeg(int quality) const;
 
  private:
+  // The pixels as straight RGBA bytes, rows packed.
+  std::vector<uint8_t> straightRgba() const;
+
   struct SurfaceRelease {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
   };

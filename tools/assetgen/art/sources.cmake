@@ -14,6 +14,7 @@ add_library(quenz-assetgen-art STATIC
   ${CMAKE_CURRENT_LIST_DIR}/MaxRectsPacker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PngWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunScreenArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiThemeArt.cpp
