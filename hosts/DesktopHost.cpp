@@ -10,8 +10,9 @@
 #include "engine/platform/Renderer.h"
 #include "engine/runtime/Director.h"
 #include "game/shell/AppDelegate.h"
-#include "hosts/FrameCapture.h"
 #include "hosts/DesktopWindow.h"
+#include "hosts/FrameCapture.h"
+#include "hosts/FramePacer.h"
 #include "hosts/FrameRateDisplay.h"
 #include "hosts/GamePads.h"
 #include "hosts/HostInput.h"
@@ -71,10 +72,14 @@ int DesktopHost::run() {
 }
 
 // One frame per pass: events, the director's frame for the real time passed, and
-// a sleep for the rest of the 1/60 s when present() did not wait for vsync. In
-// the background the loop waits for events instead of spinning.
+// a sleep: on the software renderer, whose present() does not wait for vsync,
+// till the next frame is due; on an accelerated one, for what is left of 1/60 s
+// after a present() that did not wait. In the background the loop waits for
+// events instead of spinning.
 void DesktopHost::loop(HostInput& input) {
   double last = secondsNow();
+  FramePacer pacer(last, kFrameSeconds);
+  const bool paced = window_->renderer()->isSoftware();
   while (!director().isEnded()) {
     if (input.isInBackground()) SDL_WaitEventTimeout(nullptr, 100);
     double frameStart = secondsNow();
@@ -84,8 +89,9 @@ void DesktopHost::loop(HostInput& input) {
     director().mainLoop(frameStart - last);
     if (!input.isInBackground()) frameRate_->frameDrawn(secondsNow());
     last = frameStart;
-    double spare = kFrameSeconds - (secondsNow() - frameStart);
-    if (spare > 0.002) SDL_Delay(static_cast<Uint32>((spare - 0.001) * 1000));
+    double now = secondsNow();
+    double wait = paced ? pacer.waitAfterFrame(now) : kFrameSeconds - (now - frameStart) - 0.001;
+    if (wait >= 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/platform/Renderer.h"
+#include "engine/platform/SdlRenderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/AppDelegate.h"
@@ -56,7 +57,9 @@ bool HeadlessHost::setUp() {
     return false;
   }
   HostSetup::prepare(options_);
-  renderer_ = stage::Renderer::createSoftware(options_.windowWidth, options_.windowHeight);
+  int width = options_.windowWidth, height = options_.windowHeight;
+  renderer_ = options_.sdlSoftware ? stage::SdlRenderer::createSoftware(width, height)
+                                   : stage::Renderer::createSoftware(width, height);
   if (!renderer_) return false;
   renderer_->makeCurrent();
   renderer_->setDesignSize(director().getWinSize());

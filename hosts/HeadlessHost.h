@@ -1,7 +1,7 @@
 #pragma once
-// quenz --headless: the game with no window. Dummy video and audio drivers, the
-// software renderer at the window size, and a fixed number of logic frames run
-// flat out (no sleeping). Frame f (from 1) first applies the script's events of
+// quenz --headless: the game with no window. Dummy video and audio drivers, a
+// software renderer (stage's, or SDL's with --renderer sdl-software) at the
+// window size, and a fixed number of logic frames run flat out (no sleeping). Frame f (from 1) first applies the script's events of
 // f, then runs one logic step (none while the animation is stopped), then draws
 // when the frame is saved (or with --draw-all), saves the screenshots and tree
 // dumps asked for f, and carries out the deferred releases. Scripted pad buttons

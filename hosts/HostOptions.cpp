@@ -131,6 +131,12 @@ const std::vector<Flag>& flags() {
        },
        nullptr},
       {"--lang", [](const std::string& v, HostOptions& o) { return nonEmpty(v, o.launch.lang); }, nullptr},
+      {"--renderer",
+       [](const std::string& v, HostOptions& o) {
+         o.sdlSoftware = v == "sdl-software";
+         return o.sdlSoftware || v == "soft";
+       },
+       nullptr},
       {"--run", [](const std::string& v, HostOptions& o) { return parseInt(v, 1, o.launch.runRole) && o.launch.runRole <= 4; },
        nullptr},
   };
@@ -202,7 +208,7 @@ const char* HostOptions::usage() {
          "       quenz --headless [--frames N] [--window WxH] [--script FILE]\n"
          "             [--screenshot-every K] [--screenshot-at F1,F2,...] [--out DIR]\n"
          "             [--dump-tree FRAME:FILE]... [--seed N] [--record-audio FILE] [--draw-all] [--strict]\n"
-         "             [--show-fps]\n"
+         "             [--renderer soft|sdl-software] [--show-fps]\n"
          "       quenz --inspect FILE\n"
          "       quenz --version\n"
          "game flags: [--now \"YYYY-MM-DD HH:MM:SS\"] [--lang NAME] [--run ROLE] [--autoplay] [--ui-gallery]\n"
@@ -219,6 +225,7 @@ const char* HostOptions::usage() {
          "  --record-audio FILE     headless: write every audio call with its frame to FILE\n"
          "  --replay FILE           play a recorded run back (headless or in the window), then exit\n"
          "  --draw-all              headless: draw every frame, not only the saved ones\n"
+         "  --renderer NAME         headless: soft (stage's software renderer, default) or sdl-software\n"
          "  --strict                headless: exit 3 when the summary counts an error\n"
          "  --show-fps              window: show the frame rate at the left edge, below the portrait (F3 toggles it)\n";
 }

@@ -31,6 +31,9 @@ struct HostOptions {
   std::optional<long> seed;
   std::string recordAudio;
   bool drawAll = false;
+  // --renderer sdl-software: headless frames are drawn by SDL's own software
+  // renderer instead of stage's (--renderer soft, the default), to compare the two.
+  bool sdlSoftware = false;
   // --strict: a headless run whose summary counts an error exits 3.
   bool strict = false;
   // --show-fps: the desktop window shows its frame rate in a corner (F3 toggles it).

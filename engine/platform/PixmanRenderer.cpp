@@ -118,15 +118,15 @@ void PixmanRenderer::followWindow() {
 }
 
 PixmanRenderer::Picture& PixmanRenderer::canvas() {
-  return target_ ? *static_cast<Picture*>(target_->nativeHandle()) : frame_;
+  return boundTarget() ? *static_cast<Picture*>(boundTarget()->nativeHandle()) : frame_;
 }
 
 SoftDrawPlan::Mapping PixmanRenderer::activeMapping() const {
   SoftDrawPlan::Mapping m;
-  if (target_) {
-    m.scale = target_->getPixelsPerPoint();
-    m.designHeight = target_->getContentSize().height;
-    m.viewport = {0, 0, target_->getPixelsWide(), target_->getPixelsHigh()};
+  if (const Texture* target = boundTarget()) {
+    m.scale = target->getPixelsPerPoint();
+    m.designHeight = target->getContentSize().height;
+    m.viewport = {0, 0, target->getPixelsWide(), target->getPixelsHigh()};
     return m;
   }
   Mapping out = mappingFor(getOutputSize());
@@ -141,7 +141,7 @@ SoftDrawPlan::Mapping PixmanRenderer::activeMapping() const {
 // The fill is put off until the next render(), which does it band by band with
 // the drawing (or leaves out what the first picture hides), or until the pixels are read.
 void PixmanRenderer::clear(Color color) {
-  if (!target_) followWindow();
+  if (!boundTarget()) followWindow();
   clearPending_ = true;
   clearColor_ = PremultipliedPixels::word(color.r, color.g, color.b, color.a);
 }
@@ -149,7 +149,7 @@ void PixmanRenderer::clear(Color color) {
 void PixmanRenderer::fillPending(Picture& picture, int top, int bottom, bool coverViewport) {
   if (!clearPending_) return;
   SoftDrawPlan::Box viewport = activeMapping().viewport;
-  fillRows(picture, top, bottom, viewport, clearColor_, target_ ? clearColor_ : 0xff000000u,
+  fillRows(picture, top, bottom, viewport, clearColor_, boundTarget() ? clearColor_ : 0xff000000u,
            coverViewport);
 }
 
@@ -168,11 +168,12 @@ void PixmanRenderer::inBands(const Picture& picture, const std::function<void(in
 void PixmanRenderer::render(const RenderQueue& queue) {
   Picture& picture = canvas();
   SoftDrawPlan::Mapping mapping = activeMapping();
-  plan_.build(queue, mapping, this, &scaled_);
+  plan_.build(queue, mapping, this, &scaled_, pool_);
   scaled_.make(pool_);
   lastDrawCalls_ = plan_.batchesDrawn();
-  if (plan_.ops().empty()) return finishClear();
-  bool coverViewport = !hidesAll(plan_.ops().front(), mapping.viewport);
+  const SoftDrawPlan::Op* first = plan_.firstOp();
+  if (!first) return finishClear();
+  bool coverViewport = !hidesAll(*first, mapping.viewport);
   SoftBandPainter::Frame frame{picture.pixels.data(), picture.width, picture.height};
   inBands(picture, [&](int band, int top, int bottom) {
     fillPending(picture, top, bottom, coverViewport);
@@ -193,31 +194,16 @@ void PixmanRenderer::present() {
 
 Image PixmanRenderer::readPixels() {
   finishClear();
-  return toImage(canvas(), target_ == nullptr);
+  return toImage(canvas(), boundTarget() == nullptr);
 }
 
-bool PixmanRenderer::beginTarget(Texture* target) {
-  if (!target || !target->isTarget() || target->renderer() != this || !target->nativeHandle()) {
-    Log::line("PixmanRenderer::beginTarget,error,not a render target of this renderer");
-    return false;
-  }
-  if (target_) {
-    Log::line("PixmanRenderer::beginTarget,error,a target is already bound");
-    return false;
-  }
+// Whatever clear() put off belongs to the picture drawn into before the switch.
+bool PixmanRenderer::bindTarget(Texture*) {
   finishClear();
-  target->retain();
-  target_ = target;
   return true;
 }
 
-void PixmanRenderer::endTarget() {
-  if (!target_) return;
-  finishClear();
-  Texture* target = target_;
-  target_ = nullptr;
-  target->release();
-}
+void PixmanRenderer::unbindTarget() { finishClear(); }
 
 void* PixmanRenderer::createNativeTexture(const uint8_t* rgba, int widthPx, int heightPx, int pitch) {
   return adoptNativeTexture(PremultipliedPixels::fromRgba(rgba, widthPx, heightPx, pitch));
@@ -235,7 +221,7 @@ void* PixmanRenderer::createNativeTarget(int widthPx, int heightPx) {
 void PixmanRenderer::destroyNativeTexture(void* native) { delete static_cast<Picture*>(native); }
 
 Image PixmanRenderer::readTargetPixels(const Texture* target) {
-  if (target == target_) finishClear();
+  if (target == boundTarget()) finishClear();
   return toImage(*static_cast<const Picture*>(target->nativeHandle()), false);
 }
 

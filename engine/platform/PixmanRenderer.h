@@ -28,20 +28,27 @@ class PixmanRenderer final : public Renderer {
   static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
   ~PixmanRenderer() override;
 
-  Size getOutputSize() const override;
   bool isSoftware() const override { return true; }
   bool keepsPremultipliedPixels() const override { return true; }
+  // The frame's size; a window's frame follows its drawable at each clear().
+  Size getOutputSize() const override;
+  // Put off until the next render(), which fills band by band as it paints (and
+  // leaves out what its first picture hides), or until the pixels are read.
   void clear(Color color) override;
+  // Plans queue on the pool, then paints its bands there.
   void render(const RenderQueue& queue) override;
+  // Copies the frame into the window's surface; nothing for a frame in memory.
   void present() override;
   Image readPixels() override;
-  bool beginTarget(Texture* target) override;
-  void endTarget() override;
 
  private:
   using Picture = SoftDrawPlan::Picture;
 
   PixmanRenderer(int widthPx, int heightPx, SDL_Window* window);
+  // A pending clear() is carried out on the picture being left.
+  bool bindTarget(Texture* target) override;
+  void unbindTarget() override;
+  // Textures are Pictures with premultiplied pixels; targets, Pictures drawn into.
   void* createNativeTexture(const uint8_t* rgba, int widthPx, int heightPx, int pitch) override;
   void* adoptNativeTexture(PremultipliedPixels pixels) override;
   void* createNativeTarget(int widthPx, int heightPx) override;
@@ -63,7 +70,6 @@ class PixmanRenderer final : public Renderer {
 
   Picture frame_;
   SDL_Window* window_;
-  Texture* target_ = nullptr;
   bool clearPending_ = false;
   uint32_t clearColor_ = 0;
   SoftDrawPlan plan_;

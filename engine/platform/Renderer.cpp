@@ -28,6 +28,29 @@ std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
 
 Renderer::Renderer() { gCurrent = this; }
 
+bool Renderer::beginTarget(Texture* target) {
+  if (!target || !target->isTarget() || target->renderer() != this || !target->nativeHandle()) {
+    Log::line("Renderer::beginTarget,error,not a render target of this renderer");
+    return false;
+  }
+  if (target_) {
+    Log::line("Renderer::beginTarget,error,a target is already bound");
+    return false;
+  }
+  if (!bindTarget(target)) return false;
+  target->retain();
+  target_ = target;
+  return true;
+}
+
+void Renderer::endTarget() {
+  if (!target_) return;
+  unbindTarget();
+  Texture* target = target_;
+  target_ = nullptr;
+  target->release();
+}
+
 Renderer::~Renderer() {
   if (gCurrent == this) gCurrent = nullptr;
 }

@@ -75,8 +75,8 @@ class Renderer {
   // it, with the target's own size in points (pixels / pixelsPerPoint) mapped onto
   // its pixels. False (one log line)
   // when target is not a render target of this renderer or one is already bound.
-  virtual bool beginTarget(Texture* target) = 0;
-  virtual void endTarget() = 0;
+  bool beginTarget(Texture* target);
+  void endTarget();
   // The number of back-end draw calls of the last render().
   size_t lastDrawCalls() const { return lastDrawCalls_; }
 
@@ -91,6 +91,8 @@ class Renderer {
   };
 
   Renderer();
+  // The render target bound by beginTarget(), or null.
+  Texture* boundTarget() const { return target_; }
   // The mapping of the design rectangle onto an output of outputPx.
   Mapping mappingFor(Size outputPx) const;
   // Every texture created on this renderer drops its native handle (call from the
@@ -109,9 +111,15 @@ class Renderer {
   virtual void* createNativeTarget(int widthPx, int heightPx) = 0;
   virtual void destroyNativeTexture(void* native) = 0;
   virtual Image readTargetPixels(const Texture* target) = 0;
+  // The back end's share of beginTarget() (false, with one log line, when it
+  // cannot draw into target) and of endTarget(); boundTarget() is the old
+  // binding during either call.
+  virtual bool bindTarget(Texture* target) = 0;
+  virtual void unbindTarget() = 0;
   void attachTexture(Texture* texture);
   void destroyTexture(Texture* texture);
 
+  Texture* target_ = nullptr;
   Size designSize_;
   bool designSizeSet_ = false;
   std::unordered_set<Texture*> textures_;

@@ -205,18 +205,19 @@ SdlRenderer::~SdlRenderer() {
 }
 
 Size SdlRenderer::getOutputSize() const {
-  if (target_) return outputBeforeTarget_;
+  if (boundTarget()) return outputBeforeTarget_;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 Renderer::Mapping SdlRenderer::activeMapping() const {
-  if (!target_) return mappingFor(getOutputSize());
+  const Texture* target = boundTarget();
+  if (!target) return mappingFor(getOutputSize());
   Mapping m;
-  m.scale = target_->getPixelsPerPoint();
-  m.designHeight = target_->getContentSize().height;
-  m.viewport = {0, 0, static_cast<float>(target_->getPixelsWide()), static_cast<float>(target_->getPixelsHigh())};
+  m.scale = target->getPixelsPerPoint();
+  m.designHeight = target->getContentSize().height;
+  m.viewport = {0, 0, static_cast<float>(target->getPixelsWide()), static_cast<float>(target->getPixelsHigh())};
   return m;
 }
 
@@ -225,7 +226,7 @@ void SdlRenderer::clear(Color color) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_Rect viewport = toSdlRect(m.viewport);
-  if (target_) {
+  if (boundTarget()) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_);
     return;
@@ -234,17 +235,6 @@ void SdlRenderer::clear(Color color) {
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(renderer_, &viewport);
-}
-
-void SdlRenderer::mapPositions(const RenderQueue& queue, const Mapping& m) {
-  size_t count = queue.vertexCount();
-  if (positions_.size() < count * 2) positions_.resize(count * 2);
-  const RenderQueue::Vertex* v = queue.vertices();
-  float* out = positions_.data();
-  for (size_t i = 0; i < count; ++i) {
-    out[2 * i] = m.offsetX + v[i].x * m.scale;
-    out[2 * i + 1] = m.offsetY + (m.designHeight - v[i].y) * m.scale;
-  }
 }
 
 bool SdlRenderer::clipFor(const RenderQueue& queue, const RenderQueue::Batch& batch, const Mapping& m,
@@ -262,7 +252,7 @@ bool SdlRenderer::drawTriangles(const RenderQueue& queue, const RenderQueue::Bat
   if (count == 0) return true;
   const RenderQueue::Vertex* v = queue.vertices();
   int stride = static_cast<int>(sizeof(RenderQueue::Vertex));
-  return SDL_RenderGeometryRaw(renderer_, texture, positions_.data(), 2 * sizeof(float),
+  return SDL_RenderGeometryRaw(renderer_, texture, positions_.xy(), 2 * sizeof(float),
                                reinterpret_cast<const SDL_Color*>(&v->color), stride, texture ? &v->u : nullptr,
                                stride, static_cast<int>(batch.firstVertex + batch.vertexCount),
                                queue.indices() + batch.firstIndex + first, static_cast<int>(count), 4) == 0;
@@ -307,7 +297,7 @@ bool SdlRenderer::drawSoftwareBatch(const RenderQueue& queue, const RenderQueue:
 bool SdlRenderer::copyQuad(const RenderQueue& queue, const RenderQueue::Batch& batch, SDL_Texture* texture,
                            uint32_t vertex) {
   const RenderQueue::Vertex* v = queue.vertices() + vertex;
-  const float* xy = positions_.data() + 2 * vertex;
+  const float* xy = positions_.xy() + 2 * vertex;
   QuadCopy copy;
   if (!planCopy(v, xy, texture ? batch.texture : nullptr, &copy)) return false;
   const Color& color = v[0].color;
@@ -325,7 +315,7 @@ bool SdlRenderer::copyQuad(const RenderQueue& queue, const RenderQueue::Batch& b
 void SdlRenderer::render(const RenderQueue& queue) {
   lastDrawCalls_ = 0;
   Mapping m = activeMapping();
-  mapPositions(queue, m);
+  positions_.map(queue, m.scale, m.offsetX, m.offsetY, m.designHeight);
   for (const RenderQueue::Batch& batch : queue.batches()) {
     Rect clip;
     if (!clipFor(queue, batch, m, &clip)) continue;
@@ -349,7 +339,7 @@ Image SdlRenderer::readCurrent(int widthPx, int heightPx) {
 }
 
 Image SdlRenderer::readPixels() {
-  if (target_) return readCurrent(target_->getPixelsWide(), target_->getPixelsHigh());
+  if (const Texture* target = boundTarget()) return readCurrent(target->getPixelsWide(), target->getPixelsHigh());
   Size size = getOutputSize();
   Image image = readCurrent(static_cast<int>(size.width), static_cast<int>(size.height));
   // The screen is opaque; blending rounds its alpha down to 254 here and there,
@@ -359,32 +349,16 @@ Image SdlRenderer::readPixels() {
   return image;
 }
 
-bool SdlRenderer::beginTarget(Texture* target) {
-  if (!target || !target->isTarget() || target->renderer() != this || !target->nativeHandle()) {
-    Log::line("SdlRenderer::beginTarget,error,not a render target of this renderer");
-    return false;
-  }
-  if (target_) {
-    Log::line("SdlRenderer::beginTarget,error,a target is already bound");
-    return false;
-  }
+bool SdlRenderer::bindTarget(Texture* target) {
   outputBeforeTarget_ = getOutputSize();
   if (SDL_SetRenderTarget(renderer_, static_cast<SDL_Texture*>(target->nativeHandle())) != 0) {
     Log::format("SdlRenderer::beginTarget,error,%s", SDL_GetError());
     return false;
   }
-  target->retain();
-  target_ = target;
   return true;
 }
 
-void SdlRenderer::endTarget() {
-  if (!target_) return;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  Texture* target = target_;
-  target_ = nullptr;
-  target->release();
-}
+void SdlRenderer::unbindTarget() { SDL_SetRenderTarget(renderer_, nullptr); }
 
 void* SdlRenderer::createNativeTexture(const uint8_t* rgba, int widthPx, int heightPx, int pitch) {
   SDL_Texture* texture =
@@ -420,7 +394,7 @@ void* SdlRenderer::createNativeTarget(int widthPx, int heightPx) {
 void SdlRenderer::destroyNativeTexture(void* native) { SDL_DestroyTexture(static_cast<SDL_Texture*>(native)); }
 
 Image SdlRenderer::readTargetPixels(const Texture* target) {
-  if (target_ == target) return readCurrent(target->getPixelsWide(), target->getPixelsHigh());
+  if (boundTarget() == target) return readCurrent(target->getPixelsWide(), target->getPixelsHigh());
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, static_cast<SDL_Texture*>(target->nativeHandle()));
   Image image = readCurrent(target->getPixelsWide(), target->getPixelsHigh());

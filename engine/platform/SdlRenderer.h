@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/OutputPositions.h"
 #include "engine/platform/RenderQueue.h"
 #include "engine/platform/Renderer.h"
 
@@ -23,6 +24,8 @@ namespace stage {
 
 class SdlRenderer final : public Renderer {
  public:
+  // SDL's own software renderer over a surface of widthPx x heightPx in memory:
+  // what the software back end is measured and checked against.
   static std::unique_ptr<Renderer> createSoftware(int widthPx, int heightPx);
   // SDL's accelerated renderer for an SDL_Window, with vsync; null (one log line)
   // when there is none or it rasterises on the CPU (llvmpipe, softpipe, swrast).
@@ -35,8 +38,6 @@ class SdlRenderer final : public Renderer {
   void render(const RenderQueue& queue) override;
   void present() override;
   Image readPixels() override;
-  bool beginTarget(Texture* target) override;
-  void endTarget() override;
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, bool software);
@@ -44,10 +45,11 @@ class SdlRenderer final : public Renderer {
   void* createNativeTarget(int widthPx, int heightPx) override;
   void destroyNativeTexture(void* native) override;
   Image readTargetPixels(const Texture* target) override;
+  bool bindTarget(Texture* target) override;
+  void unbindTarget() override;
 
   // The mapping for what is drawn now: the bound target or the output.
   Mapping activeMapping() const;
-  void mapPositions(const RenderQueue& queue, const Mapping& mapping);
   // The pixel rectangle a batch may touch; false when it is empty.
   bool clipFor(const RenderQueue& queue, const RenderQueue::Batch& batch, const Mapping& mapping, Rect* pixels) const;
   bool drawBatch(const RenderQueue& queue, const RenderQueue::Batch& batch);
@@ -64,9 +66,8 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
   bool software_;
-  Texture* target_ = nullptr;
   Size outputBeforeTarget_;
-  std::vector<float> positions_;
+  OutputPositions positions_;
 };
 
 }  // namespace stage

@@ -42,7 +42,7 @@ SoftBandPainter::Source mapped(pixman_image_t* image, const SoftDrawPlan::PixelM
 
 // The triangle of three of the plan's vertices, in pixman's fixed point.
 pixman_triangle_t triangle(const SoftDrawPlan& plan, uint32_t a, uint32_t b, uint32_t c) {
-  const float* xy = plan.positions().data();
+  const float* xy = plan.positions();
   auto fixed = [xy](uint32_t v) {
     return pixman_point_fixed_t{pixman_double_to_fixed(xy[2 * v]), pixman_double_to_fixed(xy[2 * v + 1])};
   };
@@ -62,12 +62,14 @@ void SoftBandPainter::paint(const SoftDrawPlan& plan, const RenderQueue& queue, 
                             int bottom) {
   frame_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.width, frame.height, frame.pixels, frame.width * 4);
   Box band{0, top, frame.width, bottom};
-  for (const SoftDrawPlan::Op& op : plan.ops()) {
-    Box box = op.box.intersection(band);
-    if (box.isEmpty()) continue;
-    if (op.triangles) paintTriangles(plan, queue, op, band);
-    else if (op.picture) paintPicture(plan, op, box);
-    else paintSolid(op, box);
+  for (size_t k = 0; k < plan.partCount(); ++k) {
+    for (const SoftDrawPlan::Op& op : plan.part(k)) {
+      Box box = op.box.intersection(band);
+      if (box.isEmpty()) continue;
+      if (op.triangles) paintTriangles(plan, queue, op, band);
+      else if (op.picture) paintPicture(plan, op, box);
+      else paintSolid(op, box);
+    }
   }
   pixman_image_unref(frame_);
   frame_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/platform/Renderer.h"
 #include "engine/platform/ScaledPictures.h"
 #include "engine/platform/Texture.h"
+#include "engine/platform/WorkerPool.h"
 
 namespace stage {
 namespace {
@@ -14,12 +15,37 @@ struct Point {
   double x, y;
 };
 
+// About how many indices one piece of the plan takes (512 quads).
+constexpr uint32_t kSpanIndices = 6 * 512;
+
 bool isQuadPattern(const uint32_t* i) {
   uint32_t b = i[0];
   return i[1] == b + 1 && i[2] == b + 2 && i[3] == b + 2 && i[4] == b + 1 && i[5] == b + 3;
 }
 
 bool nearlyEqual(double a, double b) { return std::fabs(a - b) < 1e-3; }
+
+// std::floor and std::round, written out: without SSE4.1 the compiler makes
+// them library calls, a dozen of them per quad. The same values (bar the sign of
+// a zero, which no caller sees).
+double floorOf(double x) {
+  if (!(std::fabs(x) < 0x1p52)) return x;  // whole already, or not a number
+  double t = static_cast<double>(static_cast<int64_t>(x));
+  return t > x ? t - 1 : t;
+}
+double ceilOf(double x) { return -floorOf(-x); }
+// Halves away from zero.
+double roundOf(double x) {
+  if (!(std::fabs(x) < 0x1p52)) return x;
+  double t = static_cast<double>(static_cast<int64_t>(x));
+  double rest = x - t;  // exact
+  return rest >= 0.5 ? t + 1 : rest <= -0.5 ? t - 1 : t;
+}
+// A whole number of pixels as an int, far values held at a billion.
+int toPixel(double whole) {
+  constexpr double kFar = 1 << 30;
+  return whole >= kFar ? 1 << 30 : whole <= -kFar ? -(1 << 30) : static_cast<int>(whole);
+}
 
 // The affine map sending p[0], p[1], p[2] to t[0], t[1], t[2]; false when the p's are on a line.
 bool solveAffine(const Point p[3], const Point t[3], SoftDrawPlan::PixelMap* map) {
@@ -45,8 +71,7 @@ SoftDrawPlan::Box boundsOf(const Point* p, int count) {
     x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
     y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
   }
-  return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)),
-          static_cast<int>(std::ceil(y1))};
+  return {toPixel(floorOf(x0)), toPixel(floorOf(y0)), toPixel(ceilOf(x1)), toPixel(ceilOf(y1))};
 }
 
 // The picture pixels under texture coordinates of the corners, at least one pixel wide.
@@ -56,7 +81,10 @@ SoftDrawPlan::Box sourceOf(const Point* uv, int count, const SoftDrawPlan::Pictu
     u0 = std::min(u0, uv[i].x), u1 = std::max(u1, uv[i].x);
     v0 = std::min(v0, uv[i].y), v1 = std::max(v1, uv[i].y);
   }
-  auto at = [](double t, int size) { return std::clamp(static_cast<int>(std::lround(t * size)), 0, size); };
+  auto at = [](double t, int size) {
+    double r = roundOf(t * size);
+    return !(r > 0) ? 0 : r >= size ? size : static_cast<int>(r);
+  };
   SoftDrawPlan::Box box{at(u0, picture.width), at(v0, picture.height), at(u1, picture.width), at(v1, picture.height)};
   if (box.x1 == box.x0) box.x1 < picture.width ? ++box.x1 : --box.x0;
   if (box.y1 == box.y0) box.y1 < picture.height ? ++box.y1 : --box.y0;
@@ -76,30 +104,14 @@ bool edgesAlongAxes(const Point p[4]) {
 }  // namespace
 
 bool SoftDrawPlan::PixelMap::isWholeShift() const {
-  return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == std::floor(m[2]) && m[5] == std::floor(m[5]);
-}
-
-SoftDrawPlan::Box SoftDrawPlan::Box::intersection(const Box& o) const {
-  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-}
-
-void SoftDrawPlan::mapPositions(const RenderQueue& queue, const Mapping& m) {
-  size_t count = queue.vertexCount();
-  if (positions_.size() < count * 2) positions_.resize(count * 2);
-  const RenderQueue::Vertex* v = queue.vertices();
-  float* out = positions_.data();
-  for (size_t i = 0; i < count; ++i) {
-    out[2 * i] = m.offsetX + v[i].x * m.scale;
-    out[2 * i + 1] = m.offsetY + (m.designHeight - v[i].y) * m.scale;
-  }
+  return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == floorOf(m[2]) && m[5] == floorOf(m[5]);
 }
 
 void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner,
-                         ScaledPictures* scaled) {
-  scaled_ = scaled;
-  ops_.clear();
+                         ScaledPictures* scaled, WorkerPool& pool) {
+  spans_.clear();
   batchesDrawn_ = 0;
-  mapPositions(queue, mapping);
+  positions_.map(queue, mapping.scale, mapping.offsetX, mapping.offsetY, mapping.designHeight);
   for (const RenderQueue::Batch& batch : queue.batches()) {
     const Picture* picture = nullptr;
     if (batch.texture) {
@@ -115,62 +127,116 @@ void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const
                                 static_cast<int>(std::lround(y0 + r.size.height * mapping.scale))});
     }
     if (clip.isEmpty()) continue;
-    addBatch(queue, batch, picture, clip);
+    addSpans(queue, batch, picture, clip);
     ++batchesDrawn_;
+  }
+  cutPieces();
+  partCount_ = pieceEnds_.size();
+  if (parts_.size() < partCount_) parts_.resize(partCount_);
+  pool.run(static_cast<int>(partCount_), [&](int piece) {
+    size_t k = static_cast<size_t>(piece);
+    std::vector<Op>& ops = parts_[k];
+    ops.clear();
+    for (size_t i = k == 0 ? 0 : pieceEnds_[k - 1]; i < pieceEnds_[k]; ++i) planSpan(queue, spans_[i], ops);
+  });
+  if (scaled) useScaledCopies(*scaled);
+}
+
+const SoftDrawPlan::Op* SoftDrawPlan::firstOp() const {
+  for (size_t k = 0; k < partCount_; ++k)
+    if (!parts_[k].empty()) return &parts_[k].front();
+  return nullptr;
+}
+
+void SoftDrawPlan::addSpans(const RenderQueue& queue, const RenderQueue::Batch& batch, const Picture* picture,
+                            const Box& clip) {
+  // The walk (planSpan) moves from one op to the next by three indices or six,
+  // and a run of triangles ends where a quad starts; so at a multiple of three
+  // from the start where a quad starts, every op before has ended.
+  const uint32_t* indices = queue.indices() + batch.firstIndex;
+  const uint32_t count = batch.indexCount;
+  uint32_t start = 0;
+  while (start < count) {
+    uint32_t end = start + kSpanIndices;
+    while (end < count && !(end + 6 <= count && isQuadPattern(indices + end))) end += 3;
+    end = std::min(end, count);
+    spans_.push_back({picture, batch.blend, clip, batch.firstIndex + start, end - start});
+    start = end;
   }
 }
 
-void SoftDrawPlan::addBatch(const RenderQueue& queue, const RenderQueue::Batch& batch, const Picture* picture, const Box& clip) {
-  const uint32_t* indices = queue.indices() + batch.firstIndex;
+void SoftDrawPlan::cutPieces() {
+  pieceEnds_.clear();
+  size_t indices = 0;
+  for (size_t i = 0; i < spans_.size(); ++i) {
+    indices += spans_[i].indexCount;
+    if (indices >= kSpanIndices || i + 1 == spans_.size()) {
+      pieceEnds_.push_back(i + 1);
+      indices = 0;
+    }
+  }
+}
+
+void SoftDrawPlan::planSpan(const RenderQueue& queue, const Span& span, std::vector<Op>& ops) const {
+  const uint32_t* indices = queue.indices() + span.firstIndex;
+  const uint32_t count = span.indexCount;
   uint32_t i = 0;
-  while (i < batch.indexCount) {
+  while (i < count) {
     // Quads one by one; the run of anything else up to the next quad as triangles.
-    if (i + 6 <= batch.indexCount && isQuadPattern(indices + i) &&
-        addQuad(queue, indices[i], picture, batch.blend, clip)) {
+    if (i + 6 <= count && isQuadPattern(indices + i) &&
+        addQuad(queue, indices[i], span.picture, span.blend, span.clip, ops)) {
       i += 6;
       continue;
     }
     uint32_t end = i + 3;
-    while (end + 3 <= batch.indexCount && !(end + 6 <= batch.indexCount && isQuadPattern(indices + end))) end += 3;
-    addTriangles(queue, batch.firstIndex + i, std::min(end, batch.indexCount) - i, picture, batch.blend, clip);
+    while (end + 3 <= count && !(end + 6 <= count && isQuadPattern(indices + end))) end += 3;
+    addTriangles(queue, span.firstIndex + i, std::min(end, count) - i, span.picture, span.blend, span.clip, ops);
     i = end;
   }
 }
 
+void SoftDrawPlan::useScaledCopies(ScaledPictures& scaled) {
+  for (size_t k = 0; k < partCount_; ++k)
+    for (Op& op : parts_[k])
+      if (op.rectangle && op.picture) scaled.use(&op);
+}
+
 bool SoftDrawPlan::addQuad(const RenderQueue& queue, uint32_t vertex, const Picture* picture, BlendMode blend,
-                           const Box& clip) {
+                           const Box& clip, std::vector<Op>& ops) const {
   const RenderQueue::Vertex* v = queue.vertices() + vertex;
   if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
-  const float* xy = positions_.data() + 2 * vertex;
+  const float* xy = positions_.xy() + 2 * vertex;
   Point p[4] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}, {xy[6], xy[7]}};
   if (!nearlyEqual(p[3].x, p[1].x + p[2].x - p[0].x) || !nearlyEqual(p[3].y, p[1].y + p[2].y - p[0].y)) return false;
-  Op op;
-  op.rectangle = edgesAlongAxes(p);
-  if (op.rectangle)
-    for (Point& corner : p) corner = {std::round(corner.x), std::round(corner.y)};
+  bool rectangle = edgesAlongAxes(p);
+  if (rectangle)
+    for (Point& corner : p) corner = {roundOf(corner.x), roundOf(corner.y)};
   else if (!picture)
     return false;  // a turned solid quad: the triangle path draws its edges
+  // Written in place; dropped again when it turns out to draw nothing.
+  Op& op = ops.emplace_back();
+  op.rectangle = rectangle;
   op.picture = picture;
   op.color = v[0].color;
   op.blend = blend;
   op.firstIndex = vertex;
-  op.box = boundsOf(p, 4).intersection(clip);
-  if (op.box.isEmpty()) return true;
-  if (picture) {
+  Box bounds = boundsOf(p, 4);
+  op.box = bounds.intersection(clip);
+  bool drawn = !op.box.isEmpty();
+  if (drawn && picture) {
     Point uv[4] = {{v[0].u, v[0].v}, {v[1].u, v[1].v}, {v[2].u, v[2].v}, {v[3].u, v[3].v}};
     op.source = sourceOf(uv, 4, *picture);
     Point t[3] = {inSource(v[0], *picture, op.source), inSource(v[1], *picture, op.source),
                   inSource(v[2], *picture, op.source)};
-    if (!solveAffine(p, t, &op.map)) return true;
-    if (op.rectangle) op.rect = boundsOf(p, 4);
-    if (op.rectangle && scaled_) scaled_->use(&op);
+    drawn = solveAffine(p, t, &op.map);
+    if (rectangle) op.rect = bounds;
   }
-  ops_.push_back(op);
+  if (!drawn) ops.pop_back();
   return true;
 }
 
 void SoftDrawPlan::addTriangles(const RenderQueue& queue, uint32_t firstIndex, uint32_t count, const Picture* picture,
-                                BlendMode blend, const Box& clip) {
+                                BlendMode blend, const Box& clip, std::vector<Op>& ops) const {
   if (count < 3) return;
   const uint32_t* indices = queue.indices() + firstIndex;
   std::vector<Point> corners, uv;
@@ -178,7 +244,8 @@ void SoftDrawPlan::addTriangles(const RenderQueue& queue, uint32_t firstIndex, u
   uv.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     const RenderQueue::Vertex& v = queue.vertices()[indices[i]];
-    corners.push_back({positions_[2 * indices[i]], positions_[2 * indices[i] + 1]});
+    const float* xy = positions_.xy() + 2 * indices[i];
+    corners.push_back({xy[0], xy[1]});
     uv.push_back({v.u, v.v});
   }
   Op op;
@@ -190,14 +257,15 @@ void SoftDrawPlan::addTriangles(const RenderQueue& queue, uint32_t firstIndex, u
   op.indexCount = count / 3 * 3;
   op.box = boundsOf(corners.data(), static_cast<int>(corners.size())).intersection(clip);
   if (picture) op.source = sourceOf(uv.data(), static_cast<int>(uv.size()), *picture);
-  if (!op.box.isEmpty()) ops_.push_back(op);
+  if (!op.box.isEmpty()) ops.push_back(op);
 }
 
 bool SoftDrawPlan::mapTriangle(const RenderQueue& queue, const Picture& picture, const uint32_t corners[3],
                                const Box& source, PixelMap* map) const {
   Point p[3], t[3];
   for (int i = 0; i < 3; ++i) {
-    p[i] = {positions_[2 * corners[i]], positions_[2 * corners[i] + 1]};
+    const float* xy = positions_.xy() + 2 * corners[i];
+    p[i] = {xy[0], xy[1]};
     t[i] = inSource(queue.vertices()[corners[i]], picture, source);
   }
   return solveAffine(p, t, map);

@@ -2,9 +2,12 @@
 // The software back end's reading of a RenderQueue: every quad and triangle run
 // of the queue's batches turned into a drawing operation in output pixels, with
 // the pixels it may touch (clip and viewport applied) and, for pictures, the
-// affine map from output pixels back to the picture's pixels. Built on the
-// calling thread; afterwards it is read-only, so several threads can paint
-// disjoint bands of the output from it at once (SoftBandPainter).
+// affine map from output pixels back to the picture's pixels. Long batches are
+// cut into pieces at points the walk over them passes anyway and the pieces are
+// planned on a WorkerPool, each into a part of its own, so the ops and their
+// order are those of one walk whatever the threads do. Afterwards the plan is
+// read-only, so several threads can paint disjoint bands of the output from it
+// at once (SoftBandPainter).
 //
 // Quads whose corners form an axis-aligned rectangle (flipped or quarter-turned
 // pictures included) have their edges moved to whole pixels, each on its own,
@@ -12,16 +15,19 @@
 // is copied texel for texel. Other quads are drawn as parallelograms with
 // edges smoothed at pixel size; what is neither goes through the triangle path, which takes the colour
 // of the run's first corner.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/platform/OutputPositions.h"
 #include "engine/platform/RenderQueue.h"
 
 namespace stage {
 
 class Renderer;
 class ScaledPictures;
+class WorkerPool;
 
 class SoftDrawPlan {
  public:
@@ -39,7 +45,9 @@ class SoftDrawPlan {
   struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool isEmpty() const { return x1 <= x0 || y1 <= y0; }
-    Box intersection(const Box& o) const;
+    Box intersection(const Box& o) const {
+      return {x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1, y1 < o.y1 ? y1 : o.y1};
+    }
   };
   // Design points to output pixels: px = offsetX + x * scale, py = offsetY + (designHeight - y) * scale.
   struct Mapping {
@@ -68,12 +76,17 @@ class SoftDrawPlan {
     uint32_t firstIndex = 0, indexCount = 0;
   };
 
-  // Rebuilds the plan for queue; textures not made by owner are skipped. With
-  // scaled, rectangles of pictures are drawn from copies made at their size.
-  void build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner, ScaledPictures* scaled);
-  const std::vector<Op>& ops() const { return ops_; }
+  // Rebuilds the plan for queue on pool; textures not made by owner are skipped.
+  // With scaled, rectangles of pictures are drawn from copies made at their size.
+  void build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner, ScaledPictures* scaled,
+             WorkerPool& pool);
+  // The ops in drawing order: those of parts()[0], then of parts()[1], and so on.
+  size_t partCount() const { return partCount_; }
+  const std::vector<Op>& part(size_t k) const { return parts_[k]; }
+  // The first op, or null when there is none.
+  const Op* firstOp() const;
   // Every vertex of the queue in output pixels (x, y pairs).
-  const std::vector<float>& positions() const { return positions_; }
+  const float* positions() const { return positions_.xy(); }
   // The batches that had something to draw.
   size_t batchesDrawn() const { return batchesDrawn_; }
   // The map from the triangle (a, b, c: indices of vertices) to picture pixels
@@ -82,16 +95,32 @@ class SoftDrawPlan {
                    PixelMap* map) const;
 
  private:
-  void mapPositions(const RenderQueue& queue, const Mapping& mapping);
-  void addBatch(const RenderQueue& queue, const RenderQueue::Batch& batch, const Picture* picture, const Box& clip);
-  // Adds the quad whose first corner is vertex; false when it is no parallelogram of one colour.
-  bool addQuad(const RenderQueue& queue, uint32_t vertex, const Picture* picture, BlendMode blend, const Box& clip);
-  void addTriangles(const RenderQueue& queue, uint32_t firstIndex, uint32_t count, const Picture* picture,
-                    BlendMode blend, const Box& clip);
+  // A stretch of one batch's indices, planned as the walk over the whole batch would plan it.
+  struct Span {
+    const Picture* picture;
+    BlendMode blend;
+    Box clip;
+    uint32_t firstIndex, indexCount;
+  };
 
-  ScaledPictures* scaled_ = nullptr;
-  std::vector<Op> ops_;
-  std::vector<float> positions_;
+  // Adds the batch's spans, cut where the walk starts a quad, about kSpanIndices apart.
+  void addSpans(const RenderQueue& queue, const RenderQueue::Batch& batch, const Picture* picture, const Box& clip);
+  // Groups the spans into pieces of about the same number of indices.
+  void cutPieces();
+  void planSpan(const RenderQueue& queue, const Span& span, std::vector<Op>& ops) const;
+  // Adds the quad whose first corner is vertex; false when it is no parallelogram of one colour.
+  bool addQuad(const RenderQueue& queue, uint32_t vertex, const Picture* picture, BlendMode blend, const Box& clip,
+               std::vector<Op>& ops) const;
+  void addTriangles(const RenderQueue& queue, uint32_t firstIndex, uint32_t count, const Picture* picture,
+                    BlendMode blend, const Box& clip, std::vector<Op>& ops) const;
+  // Points the rectangles of pictures at their scaled copies, op by op in drawing order.
+  void useScaledCopies(ScaledPictures& scaled);
+
+  std::vector<Span> spans_;
+  std::vector<size_t> pieceEnds_;  // piece k holds spans_[pieceEnds_[k - 1], pieceEnds_[k])
+  std::vector<std::vector<Op>> parts_;  // one per piece; the first partCount_ are this plan's
+  size_t partCount_ = 0;
+  OutputPositions positions_;
   size_t batchesDrawn_ = 0;
 };
 

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "engine/content/ImageDecoder.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/hosts/QuenzProcess.h"
@@ -53,6 +56,35 @@ TEST(HeadlessRun, SavesScreenshotsPrintsTheSummaryAndRepeatsItsPixels) {
   }
   EXPECT_EQ(pngs[0], pngs[1]);
   EXPECT_TRUE(pngs[0][0] != pngs[0][1]) << "the splash should move between frame 60 and 120";
+}
+
+// Both renderers draw a run's frame, alike within the rounding of their filters.
+TEST(HeadlessRun, TheSdlSoftwareRendererDrawsTheSameFrame) {
+  TempDir dir;
+  std::optional<stage::DecodedImage> shots[2];
+  const char* renderers[2] = {"soft", "sdl-software"};
+  for (int i = 0; i < 2; ++i) {
+    std::string out = dir.file(renderers[i]);
+    RunResult result = runQuenz(
+        headless(dir, {"--run", "1", "--frames", "240", "--screenshot-at", "240", "--out", out, "--renderer", renderers[i]}),
+        dir);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_TRUE(std::regex_search(result.out, kSummary)) << result.out;
+    shots[i] = stage::ImageDecoder::decode(readFile(out + "/frame-000240.png"), renderers[i]);
+    ASSERT_TRUE(shots[i]) << renderers[i];
+  }
+  ASSERT_EQ(shots[0]->width, shots[1]->width);
+  ASSERT_EQ(shots[0]->height, shots[1]->height);
+  int far = 0, differ = 0;
+  for (int y = 0; y < shots[0]->height; ++y)
+    for (int x = 0; x < shots[0]->width; ++x)
+      for (int c = 0; c < 3; ++c) {
+        int gap = std::abs(shots[0]->at(x, y)[c] - shots[1]->at(x, y)[c]);
+        differ += gap != 0;
+        far += gap > 24;
+      }
+  EXPECT_GT(differ, 0) << "two renderers never round all alike";
+  EXPECT_LT(far, shots[0]->width * shots[0]->height * 3 / 200) << "channels more than 24 levels apart, of " << differ << " that differ";
 }
 
 // A run and the menu are one scene: the summary tells them apart by the board.

@@ -23,6 +23,7 @@ TEST(HostOptions, DefaultsWithNoFlags) {
   EXPECT_EQ(o.windowHeight, 720);
   EXPECT_FALSE(o.seed.has_value());
   EXPECT_FALSE(o.drawAll);
+  EXPECT_FALSE(o.sdlSoftware);
   EXPECT_EQ(o.launch.runRole, 0);
 }
 
@@ -32,7 +33,7 @@ TEST(HostOptions, ReadsEveryFlagInBothSpellings) {
                      "60", "--screenshot-at", "1,5,9", "--screenshot-at=12", "--out", "shots", "--dump-tree",
                      "30:a.json", "--dump-tree=90:dir/b:c.json", "--data", "d", "--assets", "a", "--seed", "42",
                      "--record-audio", "audio.txt", "--draw-all", "--now", "2026-02-28 23:59:00", "--lang", "french",
-                     "--run", "3", "--autoplay", "--ui-gallery", "--strict"},
+                     "--run", "3", "--autoplay", "--ui-gallery", "--strict", "--renderer", "sdl-software"},
                     o));
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.windowWidth, 640);
@@ -56,6 +57,9 @@ TEST(HostOptions, ReadsEveryFlagInBothSpellings) {
   EXPECT_TRUE(o.launch.autoplay);
   EXPECT_TRUE(o.launch.uiGallery);
   EXPECT_TRUE(o.strict);
+  EXPECT_TRUE(o.sdlSoftware);
+  ASSERT_TRUE(parse({"--renderer=soft"}, o));
+  EXPECT_FALSE(o.sdlSoftware);
 }
 
 TEST(HostOptions, RefusesBadCommandLines) {
@@ -92,6 +96,8 @@ TEST(HostOptions, RefusesBadCommandLines) {
       {"--run", "0"},
       {"--run", "5"},
       {"--lang", ""},
+      {"--renderer", "sdl"},
+      {"--renderer", ""},
       {"--headless=yes"},
       {"--out="},
   };

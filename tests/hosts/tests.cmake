@@ -3,6 +3,7 @@
 quenz_add_test(hosts_tests
   ${CMAKE_CURRENT_LIST_DIR}/DesktopBridgeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopWindowTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FramePacerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessRunTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostInputTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostOptionsTest.cpp

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/platform/SdlRenderer.h"
+#include "engine/platform/SoftDrawPlan.h"
+#include "engine/platform/WorkerPool.h"
 #include "tests/engine/platform/RenderFixture.h"
 
 using namespace stage;
@@ -118,5 +120,50 @@ TEST(SoftRenderer, DrawsWhatSdlsSoftwareRendererDrawsWithinATolerance) {
         if (gap > worst) worst = gap, worstX = x, worstY = y;
       }
     EXPECT_LE(worst, kTolerance) << "at " << worstX << "," << worstY;
+  }
+}
+
+TEST(SoftRenderer, ALongBatchPlannedInPiecesGivesTheOpsOfOneWalk) {
+  // 450 quads, a fan of 200 triangles reaching over the first piece's end, then
+  // 200 quads: all one solid batch.
+  RenderQueue queue;
+  auto quad = [&](float x) {
+    const Vec2 corners[4] = {{x, 10}, {x + 4, 10}, {x, 14}, {x + 4, 14}};
+    queue.addSolidQuad(corners, kWhite);
+  };
+  for (int i = 0; i < 450; ++i) quad(static_cast<float>(i % 190));
+  std::vector<RenderQueue::Vertex> fan;
+  std::vector<uint32_t> fanIndices;
+  for (uint32_t i = 0; i < 202; ++i)
+    fan.push_back({50 + 30 * std::cos(i * 0.03f), 50 + 30 * std::sin(i * 0.03f), Color{200, 10, 10, 255}, 0, 0});
+  fan[0] = {50, 50, Color{200, 10, 10, 255}, 0, 0};
+  for (uint32_t i = 1; i + 1 < 202; ++i) fanIndices.insert(fanIndices.end(), {0, i, i + 1});
+  queue.addTriangles(nullptr, BlendMode::Alpha, fan.data(), fan.size(), fanIndices.data(), fanIndices.size());
+  for (int i = 0; i < 200; ++i) quad(static_cast<float>(i % 190));
+  ASSERT_EQ(queue.batches().size(), 1u);
+
+  SoftDrawPlan::Mapping mapping;
+  mapping.designHeight = 200;
+  mapping.viewport = {0, 0, 200, 200};
+  // The ops in order, planned by a pool of threads, and by the caller alone.
+  auto planned = [&](int helpers) {
+    WorkerPool pool(helpers);
+    SoftDrawPlan plan;
+    plan.build(queue, mapping, nullptr, nullptr, pool);
+    std::vector<SoftDrawPlan::Op> ops;
+    for (size_t k = 0; k < plan.partCount(); ++k) ops.insert(ops.end(), plan.part(k).begin(), plan.part(k).end());
+    return ops;
+  };
+  std::vector<SoftDrawPlan::Op> ops = planned(3);
+  ASSERT_EQ(ops.size(), 450u + 1 + 200);
+  EXPECT_TRUE(ops[450].triangles);
+  EXPECT_EQ(ops[450].indexCount, fanIndices.size());
+  EXPECT_EQ(ops[450].firstIndex, 450u * 6);
+  for (size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(ops[i].triangles, i == 450) << i;
+  std::vector<SoftDrawPlan::Op> alone = planned(0);
+  ASSERT_EQ(alone.size(), ops.size());
+  for (size_t i = 0; i < ops.size(); ++i) {
+    EXPECT_EQ(alone[i].firstIndex, ops[i].firstIndex) << i;
+    EXPECT_EQ(alone[i].box.x0, ops[i].box.x0) << i;
   }
 }
