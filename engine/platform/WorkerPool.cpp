@@ -35,7 +35,10 @@ void WorkerPool::run(int parts, const std::function<void(int)>& part) {
   parts_ = parts;
   nextPart_ = 0;
   ++generation_;
-  wake_.notify_all();
+  // Only as many helpers as there are parts beside the caller's first: waking
+  // the others would cost each a trip through the scheduler for nothing.
+  int wanted = std::min(parts - 1, static_cast<int>(helpers_.size()));
+  for (int i = 0; i < wanted; ++i) wake_.notify_one();
   workOnJob(lock);
   done_.wait(lock, [this] { return nextPart_ >= parts_ && running_ == 0; });
   job_ = nullptr;
