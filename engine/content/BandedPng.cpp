@@ -1,5 +1,6 @@
 #include "engine/content/BandedPng.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -13,30 +14,19 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr int kBytesPerPixel = 4;
 constexpr int kRgbaColourType = 6;
-// Raw deflate: the zlib header and checksum are handled here, band by band.
-constexpr int kRawDeflateWindow = -15;
 
-enum Filter : uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
+enum Filter : uint8_t { kNone, kSub, kUp, kAverage };
 
 uint32_t bigEndian(std::string_view bytes) {
   auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])); };
   return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
-uint32_t crcOf(std::string_view bytes) {
-  return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
-}
-
-uint8_t paeth(int left, int above, int aboveLeft) {
-  int estimate = left + above - aboveLeft;
-  int toLeft = std::abs(estimate - left), toAbove = std::abs(estimate - above),
-      toAboveLeft = std::abs(estimate - aboveLeft);
-  if (toLeft <= toAbove && toLeft <= toAboveLeft) return static_cast<uint8_t>(left);
-  return static_cast<uint8_t>(toAbove <= toAboveLeft ? above : aboveLeft);
-}
+uint32_t crcOf(std::string_view bytes) { return libdeflate_crc32(0, bytes.data(), bytes.size()); }
 
 // Undoes one row's filter in place; above is the row before, unfiltered (null for
-// a band's first row, which then must not refer to it).
+// a band's first row, which then must not refer to it). False for Paeth and
+// unknown filters.
 bool unfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t bytes) {
   if (!above && filter > kSub) return false;
   switch (filter) {
@@ -54,31 +44,28 @@ bool unfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t byte
         row[i] = static_cast<uint8_t>(row[i] + ((left + above[i]) >> 1));
       }
       return true;
-    case kPaeth:
-      for (size_t i = 0; i < kBytesPerPixel && i < bytes; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
-      for (size_t i = kBytesPerPixel; i < bytes; ++i)
-        row[i] = static_cast<uint8_t>(
-            row[i] + paeth(row[i - kBytesPerPixel], above[i], above[i - kBytesPerPixel]));
-      return true;
     default:
       return false;
   }
 }
 
-// Inflates a band's deflate blocks into out (one byte more than expected at
-// least, so that a stream longer than the band shows); true when it gives exactly the
-// expected bytes and, for the last band only, ends the stream.
-bool inflateBand(std::string_view data, std::vector<uint8_t>& out, size_t expected, bool last) {
-  z_stream stream{};
-  if (inflateInit2(&stream, kRawDeflateWindow) != Z_OK) return false;
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = out.data();
-  stream.avail_out = static_cast<uInt>(out.size());
-  int status = inflate(&stream, Z_SYNC_FLUSH);
-  bool whole = stream.avail_in == 0 && stream.total_out == expected && status == (last ? Z_STREAM_END : Z_OK);
-  inflateEnd(&stream);
-  return whole;
+// A final block holding nothing (fixed codes, end of block): put after a band's
+// last flush, it makes the band a whole deflate stream of its own.
+constexpr std::string_view kFinalEmptyBlock{"\x03\x00", 2};
+
+// Inflates a band's deflate blocks into out, which holds exactly the expected
+// bytes; true when the band gives them all, reading all of its data, and ends
+// the stream only where it is the last band.
+bool inflateBand(std::string_view data, std::vector<uint8_t>& out, bool last) {
+  std::string whole(data);
+  if (!last) whole += kFinalEmptyBlock;
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  if (!decompressor) return false;
+  size_t read = 0, written = 0;
+  libdeflate_result result = libdeflate_deflate_decompress_ex(decompressor, whole.data(), whole.size(), out.data(),
+                                                              out.size(), &read, &written);
+  libdeflate_free_decompressor(decompressor);
+  return result == LIBDEFLATE_SUCCESS && read == whole.size() && written == out.size();
 }
 
 }  // namespace
@@ -152,9 +139,9 @@ bool BandedPng::decodeBand(int band, std::vector<uint8_t>& raw, const RowSink& s
   if (crcOf(part.typeAndData) != part.crc) return false;
   size_t rowBytes = 1 + static_cast<size_t>(width_) * kBytesPerPixel;
   size_t expected = rowBytes * static_cast<size_t>(rowsOf(band));
-  if (raw.size() < expected + 1) raw.resize(expected + 1);
-  if (!inflateBand(part.data, raw, expected, band + 1 == bands())) return false;
-  part.adler = static_cast<uint32_t>(adler32_z(adler32_z(0, nullptr, 0), raw.data(), expected));
+  raw.resize(expected);
+  if (!inflateBand(part.data, raw, band + 1 == bands())) return false;
+  part.adler = libdeflate_adler32(1, raw.data(), expected);
   const uint8_t* above = nullptr;
   for (int row = 0; row < rowsOf(band); ++row) {
     uint8_t* line = raw.data() + static_cast<size_t>(row) * rowBytes;

@@ -5,8 +5,9 @@
 // filtered without the row above (filter None or Sub). The private chunk "qrBD"
 // before the data (4 bytes: rows per band, big-endian) marks such a file; other
 // decoders skip it and read the one zlib stream as usual. Only 8-bit RGBA
-// without interlacing takes this way: any other file, and any damage found on
-// the way (bad CRC, bad stream, checksum mismatch), is for ImageDecoder, which
+// without interlacing and without the Paeth filter (slow to undo; the writer
+// never uses it) takes this way: any other file, and any damage found on the
+// way (bad CRC, bad stream, checksum mismatch), is for ImageDecoder, which
 // also gives the log line. The bytes must outlive the object; decodeBand() may
 // run on several threads at once for different bands.
 #include <cstdint>

@@ -13,8 +13,10 @@ namespace stage {
 
 struct ImagePrefetch::File {
   std::string path;
-  std::promise<Decoded> done;
-  std::shared_future<Decoded> result = done.get_future().share();
+  // Set under the mutex: decoded is ready once done, gone once taken.
+  Decoded decoded;
+  bool done = false;
+  bool taken = false;
   std::vector<std::string> lines;
   std::string bytes;
   // Views into bytes, so bytes stays put while png lives.
@@ -42,7 +44,21 @@ ImagePrefetch::~ImagePrefetch() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-std::shared_future<ImagePrefetch::Decoded> ImagePrefetch::result(size_t index) const { return files_[index]->result; }
+ImagePrefetch::Decoded ImagePrefetch::take(size_t index) {
+  File& file = *files_[index];
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (file.taken) return {};
+  for (;;) {
+    if (file.done) {
+      file.taken = true;
+      return std::move(file.decoded);
+    }
+    if (!tasks_.empty() && tasks_.begin()->first <= index)
+      runFirst(lock, takerScratch_);
+    else
+      changed_.wait(lock);
+  }
+}
 
 // Takes tasks until none is left and none running could make more.
 void ImagePrefetch::work() {
@@ -51,18 +67,22 @@ void ImagePrefetch::work() {
   for (;;) {
     changed_.wait(lock, [this] { return !tasks_.empty() || busy_ == 0; });
     if (tasks_.empty()) break;
-    Task task = *tasks_.begin();
-    tasks_.erase(tasks_.begin());
-    ++busy_;
-    lock.unlock();
-    std::vector<Task> more = run(task, scratch);
-    lock.lock();
-    tasks_.insert(more.begin(), more.end());
-    --busy_;
-    changed_.notify_all();
+    runFirst(lock, scratch);
   }
   lock.unlock();
   ImageDecoder::endThread();
+}
+
+void ImagePrefetch::runFirst(std::unique_lock<std::mutex>& lock, std::vector<uint8_t>& scratch) {
+  Task task = *tasks_.begin();
+  tasks_.erase(tasks_.begin());
+  ++busy_;
+  lock.unlock();
+  std::vector<Task> more = run(task, scratch);
+  lock.lock();
+  tasks_.insert(more.begin(), more.end());
+  --busy_;
+  changed_.notify_all();
 }
 
 std::vector<ImagePrefetch::Task> ImagePrefetch::run(Task task, std::vector<uint8_t>& scratch) {
@@ -146,7 +166,9 @@ void ImagePrefetch::deliver(File& file, Decoded decoded) {
   file.png.reset();
   file.bytes = std::string();
   decoded.lines = std::move(file.lines);
-  file.done.set_value(std::move(decoded));
+  std::lock_guard<std::mutex> lock(mutex_);
+  file.decoded = std::move(decoded);
+  file.done = true;
 }
 
 }  // namespace stage

@@ -5,12 +5,13 @@
 // file goes whole to one thread (ImageDecoder). A file whose bands turn out
 // damaged is decoded again by ImageDecoder, for the same result and log line as
 // without prefetching. Each result holds the lines its decode would have logged,
-// for the caller to log where the file is used. Asked to, the helpers also turn
+// for the caller to log where the file is used. The caller, while it waits for a
+// file, works on the tasks of that file and of those before it too (the main
+// thread has nothing better to do then). Asked to, the helpers also turn
 // the pixels into the software renderer's premultiplied form, a pass the main
 // thread's upload then saves. The destructor waits for the threads to finish
 // every file.
 #include <condition_variable>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -42,8 +43,9 @@ class ImagePrefetch {
   ImagePrefetch(const ImagePrefetch&) = delete;
   ImagePrefetch& operator=(const ImagePrefetch&) = delete;
 
-  // The decode of paths[index], ready once the helpers have made it.
-  std::shared_future<Decoded> result(size_t index) const;
+  // The decode of paths[index], taken once (later calls give an empty record);
+  // waits for it while working on the tasks before it. From one thread at a time.
+  Decoded take(size_t index);
 
  private:
   struct File;
@@ -51,6 +53,8 @@ class ImagePrefetch {
   using Task = std::pair<size_t, int>;
 
   void work();
+  // Takes the first task, runs it with the lock let go and queues the tasks it makes.
+  void runFirst(std::unique_lock<std::mutex>& lock, std::vector<uint8_t>& scratch);
   // Runs a task and gives the tasks it makes; scratch is the thread's own buffer.
   std::vector<Task> run(Task task, std::vector<uint8_t>& scratch);
   std::vector<Task> open(size_t index);
@@ -66,6 +70,7 @@ class ImagePrefetch {
   std::condition_variable changed_;
   std::set<Task> tasks_;
   int busy_ = 0;
+  std::vector<uint8_t> takerScratch_;
   std::vector<std::thread> threads_;
 };
 

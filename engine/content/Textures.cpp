@@ -81,13 +81,13 @@ void Textures::prefetch(const std::vector<std::string>& paths) {
   Renderer* renderer = Renderer::current();
   bool premultiply = renderer && renderer->keepsPremultipliedPixels();
   decoders_.push_back(std::make_unique<ImagePrefetch>(keys, WorkerPool::helpersForThisMachine() + 1, premultiply));
-  for (size_t i = 0; i < keys.size(); ++i) prefetched_.emplace(keys[i], decoders_.back()->result(i));
+  for (size_t i = 0; i < keys.size(); ++i) prefetched_.emplace(keys[i], std::make_pair(decoders_.back().get(), i));
 }
 
 ImagePrefetch::Decoded Textures::decode(const std::string& key) {
   auto found = prefetched_.find(key);
   if (found == prefetched_.end()) return {ImageDecoder::load(key), std::nullopt, {}};
-  ImagePrefetch::Decoded decoded = found->second.get();
+  ImagePrefetch::Decoded decoded = found->second.first->take(found->second.second);
   prefetched_.erase(found);
   if (prefetched_.empty()) decoders_.clear();
   for (const std::string& line : decoded.lines) Log::line(line);

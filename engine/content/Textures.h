@@ -8,12 +8,12 @@
 // again, until removeAll(). Main thread only; prefetch() decodes on helper
 // threads of its own (ImagePrefetch), which are done and joined by the time the
 // cache goes.
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -71,7 +71,8 @@ class Textures {
   std::vector<GreyCopy> greyCopies_;
   // Full paths of the image files that failed to load.
   std::unordered_set<std::string> failed_;
-  std::unordered_map<std::string, std::shared_future<ImagePrefetch::Decoded>> prefetched_;
+  // The batch decoding each prefetched file, and the file's place in it.
+  std::unordered_map<std::string, std::pair<ImagePrefetch*, size_t>> prefetched_;
   std::vector<std::unique_ptr<ImagePrefetch>> decoders_;
 };
 

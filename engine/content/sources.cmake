@@ -30,5 +30,7 @@ target_sources(stage PRIVATE
 )
 # zstd-compressed map layers.
 target_link_libraries(stage PUBLIC PkgConfig::ZSTD)
+# Banded PNGs: their bands inflate (and their checksums add up) with libdeflate, a good deal faster than zlib.
+target_link_libraries(stage PRIVATE PkgConfig::DEFLATE)
 # The inspector prints JSON.
 target_link_libraries(stage PUBLIC nlohmann_json::nlohmann_json)

@@ -4,11 +4,17 @@
 
 namespace stage {
 
+// Opaque and clear pixels (most of a sprite sheet) take the short ways, which
+// give what word() gives.
 bool PremultipliedPixels::convertRow(const uint8_t* rgba, int width, uint32_t* out) {
   uint8_t alphas = 0xff;
   for (int x = 0; x < width; ++x, rgba += 4) {
-    out[x] = word(rgba[0], rgba[1], rgba[2], rgba[3]);
-    alphas &= rgba[3];
+    uint8_t alpha = rgba[3];
+    if (alpha == 0xff)
+      out[x] = 0xff000000u | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+    else
+      out[x] = alpha == 0 ? 0 : word(rgba[0], rgba[1], rgba[2], alpha);
+    alphas &= alpha;
   }
   return alphas == 0xff;
 }

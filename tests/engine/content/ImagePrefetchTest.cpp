@@ -58,7 +58,7 @@ void expectAsImageDecoder(const std::string& path, int threads, bool premultiply
   LogCapture log;
   std::optional<DecodedImage> expected = ImageDecoder::load(path);
   ImagePrefetch prefetch({path}, threads, premultiply);
-  ImagePrefetch::Decoded decoded = prefetch.result(0).get();
+  ImagePrefetch::Decoded decoded = prefetch.take(0);
   EXPECT_EQ(decoded.lines, log.lines) << "the same lines, held for the caller";
   if (!premultiply) {
     EXPECT_EQ(decoded.image.has_value(), expected.has_value());

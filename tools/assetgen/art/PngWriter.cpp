@@ -16,7 +16,9 @@ namespace {
 // enough that a flush (and a fresh start of the compressor's history) is rare.
 constexpr size_t kBandBytes = 1 << 20;
 constexpr int kBytesPerPixel = 4;
-constexpr int kFilters = 5;  // None, Sub, Up, Average, Paeth, by their numbers in the file
+// None, Sub, Up and Average, by their numbers in the file. Paeth (4) is left out:
+// it makes these pictures no smaller and is by far the slowest filter to undo.
+constexpr int kFilters = 4;
 
 void appendBigEndian(std::string& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift & 0xff);
@@ -28,14 +30,6 @@ void appendChunk(std::string& out, std::string_view type, std::string_view data)
   out += typeAndData;
   appendBigEndian(out, static_cast<uint32_t>(
                            crc32_z(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size())));
-}
-
-int paethPredictor(int left, int above, int aboveLeft) {
-  int estimate = left + above - aboveLeft;
-  int toLeft = std::abs(estimate - left), toAbove = std::abs(estimate - above),
-      toAboveLeft = std::abs(estimate - aboveLeft);
-  if (toLeft <= toAbove && toLeft <= toAboveLeft) return left;
-  return toAbove <= toAboveLeft ? above : aboveLeft;
 }
 
 // What filter predicts for byte i of row from the bytes before it; above is null
@@ -50,8 +44,6 @@ int predicted(int filter, const uint8_t* row, const uint8_t* above, size_t i) {
       return up;
     case 3:
       return (left + up) >> 1;
-    case 4:
-      return paethPredictor(left, up, above && i >= kBytesPerPixel ? above[i - kBytesPerPixel] : 0);
     default:
       return 0;
   }

@@ -3,8 +3,9 @@
 // go in bands of about a megabyte of pixels, each band one IDAT chunk ended by a
 // zlib full flush, its first row filtered without the row above, so that the
 // game decodes the bands of one big sheet on several threads while any other
-// reader sees a plain PNG. Each row takes the filter whose output has the least
-// sum of magnitudes (the usual choice of PNG writers). The same pixels always
+// reader sees a plain PNG. Each row takes, of None, Sub, Up and Average, the
+// filter whose output has the least sum of magnitudes (the usual choice of PNG
+// writers); Paeth, the slowest to undo, is never used. The same pixels always
 // give the same bytes.
 #include <cstdint>
 #include <string>
