@@ -30,6 +30,9 @@ namespace {
 constexpr int kButtonSound = 6;
 const stage::Color kDim{128, 128, 128};
 constexpr uint8_t kDimOpacity = 128;
+// The seated role's and its tip's centres, as shares of the frame's height from its top.
+constexpr float kSeatVertical = 0.3f;
+constexpr float kTipVertical = 0.14f;
 // Room for the priorities of a page's own widgets below the page's.
 constexpr int kPriorityStep = 1000;
 
@@ -166,7 +169,7 @@ void BasPageWidget::pulseOnce(stage::Node* node, float k) {
 
 void BasPageWidget::buildFrame(const std::string& tipImage) {
   buildBackdrop();
-  buildSeatedRole(tipImage, 0.22f);
+  buildSeatedRole(tipImage);
   buildPanel();
   addCloseButton();
 }
@@ -186,18 +189,18 @@ void BasPageWidget::buildBackdrop() {
   background->setCenterIn("parent");
 }
 
-void BasPageWidget::buildSeatedRole(const std::string& tipImage, float tipVertical, float figureVertical) {
+void BasPageWidget::buildSeatedRole(const std::string& tipImage) {
   std::string tipRef = addSeatedRole(frame, GateMgr::getInstance()->getCurrRoleIndex());
   uilib::TouchNode* figure = frame->getChildByName("roleBody");
   figure->setLeft("parent", AnchorType::Left);
   figure->leftMargin = 20;
-  figure->setVertical("parent", figureVertical);
+  figure->setVertical("parent", kSeatVertical);
   // The speech tip is drawn in front of the panel it may reach into.
   uilib::BasWidget* tip = addPicture(frame, tipImage, 1, 4);
   tip->setName("tip");
   tip->setLeft(tipRef, AnchorType::Right);
   tip->leftMargin = -20;
-  tip->setVertical("parent", tipVertical);
+  tip->setVertical("parent", kTipVertical);
   tip->setScale(0.2f);
   tip->runAction(stage::Sequence::create(stage::Delay::create(0.8f), stage::ScaleTo::create(0.3f, 1.0f)));
 }

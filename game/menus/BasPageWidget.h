@@ -91,8 +91,9 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
 
   // The dimmed layer over the host's size and the scenery background covering the frame.
   void buildBackdrop();
-  // The current role seated at the left, at figureVertical, with its speech tip at tipVertical.
-  void buildSeatedRole(const std::string& tipImage, float tipVertical, float figureVertical = 0.45f);
+  // The current role seated high at the left, its speech tip beside its head in
+  // the panel's header band, above whatever the panel holds.
+  void buildSeatedRole(const std::string& tipImage);
   // The 703 x 510 panel centred in the frame, scaled by 4/3 (the scenery's own panel at 16:9).
   void buildPanel();
   // The close button: 80 x 80, right margin 10, at 0.27 from the top.

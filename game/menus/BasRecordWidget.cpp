@@ -19,7 +19,8 @@ BasRecordWidget::BasRecordWidget(uilib::BasWidget* pageHost, const std::string& 
   list->setRight("parent", AnchorType::Right);
   list->topMargin = listTop;
   list->bottomMargin = 70;
-  list->leftMargin = list->rightMargin = 2;
+  // Inside the panel's rim, where the 630-point rows fit.
+  list->leftMargin = list->rightMargin = 36;
   list->setVerticalScrollPolicy(uilib::ScrollAreaShowPolicy::Never);
   list->setHorizontalScrollPolicy(uilib::ScrollAreaShowPolicy::Never);
   list->getItems()->setSpacing(15);

@@ -29,8 +29,7 @@ const Reward kRewards[] = {{1500, 0}, {2000, 0}, {2500, 0}, {0, kIronSkin}, {350
 
 DailyWidget::DailyWidget(uilib::BasWidget* pageHost) : BasPageWidget(pageHost) {
   buildBackdrop();
-  // The role sits high, its tip in the panel's header band above the day tiles.
-  buildSeatedRole("quenz/daily/dailytip.png", 0.14f, 0.3f);
+  buildSeatedRole("quenz/daily/dailytip.png");
   buildPanel();
   // Two rows of four places: the seven days, and the draw button in the last.
   for (int day = 1; day <= 7; ++day) addDayTile(day, 0.15f + 0.233f * ((day - 1) % 4), day <= 4 ? 0.40f : 0.70f);

@@ -27,11 +27,17 @@ const char* const kSmallFont = "fonts/uifontsmall.fnt";
 const char* const kBigFont = "fonts/uifontbig.fnt";
 constexpr int kButtonSound = 6;
 constexpr int kRevive = 512;
-// The faces are laid out in this space, scaled to fit the page, so that a wide
-// or a tall window shows them whole and apart.
+// The faces are laid out in the page's frame, so that a wide or a tall window
+// shows them whole and apart.
 const stage::Size kFaceSpace{1280, 720};
+// The item page's cards in three rows of three beside the detail panel, the two
+// centred in the scenery's panel below the gold count.
 constexpr float kCardGap = 16;
-constexpr float kFirstCardLeft = 220;
+constexpr float kCardRowGap = 10;
+constexpr int kCardsPerRow = 3;
+constexpr float kFirstCardLeft = 264;
+constexpr float kCardsTop = 170;
+constexpr float kDetailTop = kCardsTop + 30;
 
 struct Pack {
   const char* button;
@@ -77,11 +83,10 @@ void ShopPage::initPage() {
   goldIcon->setName("goldIcon");
   goldIcon->setHorizontal("parent", 0.5f);
   goldIcon->horOffset = -60;
-  goldIcon->setVertical("parent", 0.28f);
+  goldIcon->setVertical("parent", 0.16f);
   addGoldLabel();
   int tip = static_cast<int>(lrand48() % 5) + 1;
-  bool firstRole = GateMgr::getInstance()->getCurrRoleIndex() == 1;
-  buildSeatedRole("quenz/shop/tip" + std::to_string(tip) + ".png", firstRole ? 0.25f : 0.22f);
+  buildSeatedRole("quenz/shop/tip" + std::to_string(tip) + ".png");
   popupHost = new BasWidget();
   addChild(popupHost, 10);
   popupHost->setName("popupHost");
@@ -111,7 +116,7 @@ void ShopPage::initBuyPage() {
   content->delAllChild();
   addFaceButton("propbutton", &ShopPage::onItemClicked);
   for (int row = 1; row <= 3; ++row) {
-    float y = 0.55f + (row - 2) * 0.15f;
+    float y = 0.55f + (row - 2) * 0.16f;
     addPackCard(2 * row - 1, 0.35f, y);
     addPackCard(2 * row, 0.65f, y);
   }
@@ -198,8 +203,9 @@ void ShopPage::initItemPage() {
   detailPanel = addPicture(content, "quenz/shop/itembg.png");
   detailPanel->setName("detail");
   detailPanel->setRight("parent", AnchorType::Right);
-  detailPanel->rightMargin = 40;
-  detailPanel->setVertical("parent", 0.55f);
+  detailPanel->rightMargin = kFirstCardLeft;
+  detailPanel->setTop("parent", AnchorType::Top);
+  detailPanel->topMargin = kDetailTop;
   const std::vector<int>& types = PropsMgr::getInstance()->getPropsIndex();
   for (size_t i = 0; i < types.size(); ++i) addPropCard(static_cast<int>(i) + 1, types[i]);
   layoutFace();
@@ -210,15 +216,17 @@ void ShopPage::addPropCard(int propId, int type) {
   const std::string name = "card" + std::to_string(propId);
   card->setName(name);
   cards[propId] = card;
-  // Cards 1 to 4 form the upper row, 5 to 9 the lower one, each beside the one before.
+  // Three rows of three: each row's first card below the one above, the others beside the one before.
   if (propId == 1) {
     card->setLeft("parent", AnchorType::Left);
     card->leftMargin = kFirstCardLeft;
-    card->setVertical("parent", 0.45f);
-  } else if (propId == 5) {
-    card->setLeft("card1", AnchorType::Left);
-    card->setTop("card1", AnchorType::Bottom);
-    card->topMargin = 10;
+    card->setTop("parent", AnchorType::Top);
+    card->topMargin = kCardsTop;
+  } else if ((propId - 1) % kCardsPerRow == 0) {
+    const std::string above = "card" + std::to_string(propId - kCardsPerRow);
+    card->setLeft(above, AnchorType::Left);
+    card->setTop(above, AnchorType::Bottom);
+    card->topMargin = kCardRowGap;
   } else {
     const std::string before = "card" + std::to_string(propId - 1);
     card->setLeft(before, AnchorType::Right);

@@ -17,7 +17,7 @@ const stage::Color kShade{128, 128, 128, 128};
 ThewBuyWidget::ThewBuyWidget(uilib::BasWidget* host) : BasPageWidget(host) {
   buildBackdrop();
   addCloseButton();
-  buildSeatedRole("quenz/thew/thewtip.png", 0.22f);
+  buildSeatedRole("quenz/thew/thewtip.png");
   buildPanel();
   initItemPage();
   setStandardActions();

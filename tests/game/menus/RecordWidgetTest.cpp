@@ -1,6 +1,7 @@
 // The record pages: goals paying once and clearing their counter, the history
 // rows with ranks and title badges opening one introduction, the role ranking
-// with ties, and the title introduction's two columns.
+// with ties, the title introduction's two columns, and the rows inside the
+// panel at every window shape.
 #include <gtest/gtest.h>
 
 #include "engine/runtime/TouchDispatcher.h"
@@ -17,6 +18,7 @@
 #include "game/ui/BasNodeDelegateWidget.h"
 #include "game/ui/VerScrollWidget.h"
 #include "tests/game/menus/PageFixture.h"
+#include "tests/game/menus/PageShapes.h"
 
 namespace {
 
@@ -158,5 +160,26 @@ TEST_F(RecordWidgetTest, TheRoleRankingShowsFourRolesBestFirstWithTies) {
     auto* figure = dynamic_cast<BasAnimSprite*>(wrapped(page->getRow(p)->getChildByName("figure")));
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->isRunning(), p == 0) << p;
+  }
+}
+
+TEST_F(RecordWidgetTest, RowsLieWithinThePanelsRimAndBelowTheTipAtEveryWindowShape) {
+  for (stage::Size shape : pageshapes::kShapes) {
+    std::string where = pageshapes::shapeName(shape);
+    uilib::BasWidget* window = makeRoot(shape.width, shape.height);
+    stage::Ref<ScoreRecordWidget> page(new ScoreRecordWidget(window));
+    window->layout(true);
+    step(90);
+    // The panel's face inside its rim: the scenery's panel less the rim, 30 of its 700 points.
+    stage::Rect panel = pageshapes::sceneryPanel(page.get());
+    float rim = panel.size.width * 30 / 700;
+    stage::Rect face{panel.minX() + rim, panel.minY() + rim, panel.size.width - 2 * rim, panel.size.height - 2 * rim};
+    stage::Rect tip = pageshapes::boxOf(page.get(), "tip");
+    for (int p = 0; p < 3; ++p) {
+      stage::Rect row = page->getRow(p)->worldBoundingBox();
+      EXPECT_TRUE(pageshapes::within(row, face)) << where << ": row " << p << " crosses the rim";
+      EXPECT_FALSE(pageshapes::overlap(row, tip)) << where << ": the tip covers row " << p;
+    }
+    scene->removeChild(window, true);
   }
 }

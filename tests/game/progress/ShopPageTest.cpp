@@ -1,6 +1,7 @@
 // The shop: buying and upgrading props with gold, too little gold sending the
 // player to the buy page, the packs and gift packs with their goods, what is
-// saved when, the gold header, and the page's entrance, exit and listener.
+// saved when, the gold header, the page's entrance, exit and listener, and its
+// layout at every window shape.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "game/ui/BasButton.h"
 #include "game/ui/BasNodeDelegateWidget.h"
 #include "tests/game/menus/PageFixture.h"
+#include "tests/game/menus/PageShapes.h"
 
 namespace {
 
@@ -256,4 +258,32 @@ TEST_F(ShopPageTest, GoldHeaderFollowsChangesAndTheClosedShopListensNoMore) {
   step(2);
   gate->buyGold(5, true);  // no listener left behind
   EXPECT_EQ(gate->getCurrGold(), 1239);
+}
+
+TEST_F(ShopPageTest, BothPagesLayTheirGoodsInsideTheSceneryPanelAtEveryWindowShape) {
+  for (bool buyPage : {true, false}) {
+    for (stage::Size shape : pageshapes::kShapes) {
+      std::string where = pageshapes::shapeName(shape) + (buyPage ? " buy page" : " item page");
+      uilib::BasWidget* window = makeRoot(shape.width, shape.height);
+      stage::Ref<ShopPage> shop(new ShopPage(window, buyPage));
+      window->layout(true);
+      step(90);
+      stage::Rect panel = pageshapes::sceneryPanel(shop.get());
+      EXPECT_TRUE(pageshapes::within(panel, {0, 0, shape.width, shape.height})) << where << ": the panel is cut off";
+      pageshapes::Boxes goods;
+      for (int n = 1; n <= (buyPage ? 6 : 9); ++n) {
+        std::string name = (buyPage ? "pack" : "card") + std::to_string(n);
+        goods.emplace_back(name, shop->getContent()->getChildByName(name)->worldBoundingBox());
+      }
+      if (!buyPage) goods.emplace_back("detail", shop->getDetailPanel()->worldBoundingBox());
+      goods.emplace_back("gold", pageshapes::boxOf(shop.get(), "goldIcon"));
+      pageshapes::expectWithinAndApart(goods, panel, where);
+      stage::Rect tip = pageshapes::boxOf(shop.get(), "tip"), close = pageshapes::boxOf(shop.get(), "close");
+      for (const auto& [name, box] : goods) {
+        EXPECT_FALSE(pageshapes::overlap(box, tip)) << where << ": the tip covers " << name;
+        EXPECT_FALSE(pageshapes::overlap(box, close)) << where << ": the close button covers " << name;
+      }
+      scene->removeChild(window, true);
+    }
+  }
 }

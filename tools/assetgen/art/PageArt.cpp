@@ -37,13 +37,14 @@ void hint(ArtBook& book, const std::string& path, const char* chinese, const cha
   }));
 }
 
-// A row board of the record lists, 690 x 76 points.
+// A row board of the record lists, 630 x 76 points: as wide as the pages' panel
+// leaves inside its rim.
 Canvas row(const ArtBook& book, Rgb accent) {
-  return book.picture(690, 76, [=](cairo_t* cr) {
-    roundedRect(cr, 2, 4, 686, 70, 16);
+  return book.picture(630, 76, [=](cairo_t* cr) {
+    roundedRect(cr, 2, 4, 626, 70, 16);
     setColour(cr, darker(palette::kUiPanelEdge, 0.3));
     cairo_fill(cr);
-    roundedRect(cr, 2, 2, 686, 68, 16);
+    roundedRect(cr, 2, 2, 626, 68, 16);
     shade(cr, lighter(palette::kUiPanel, 0.4), 2);
     roundedRect(cr, 10, 8, 8, 56, 4);
     setColour(cr, accent);
@@ -180,16 +181,17 @@ void energyBolt(cairo_t* cr, double cx, double cy, double r) {
 void addStamina(ArtBook& book) {
   book.image("quenz/thew/thewbuy1.png", book.picture(280, 220, [](cairo_t* cr) {
     panel(cr, 2, 2, 276, 216, palette::kUiPanel, palette::kDanger);
-    glow(cr, 140, 80, 60, palette::kGold, 0.6);
-    energyBolt(cr, 140, 80, 44);
-    caption(cr, "体力 +120", "STAMINA +120", 140, 150, 26, palette::kDanger);
+    glow(cr, 140, 72, 60, palette::kGold, 0.6);
+    energyBolt(cr, 140, 72, 44);
+    // Clear of the buy button on the card's lower edge.
+    caption(cr, "体力 +120", "STAMINA +120", 140, 134, 26, palette::kDanger);
   }));
   book.image("quenz/thew/thewbuy2.png", book.picture(280, 220, [](cairo_t* cr) {
     panel(cr, 2, 2, 276, 216, palette::kUiPanel, palette::kRole3);
-    glow(cr, 140, 80, 64, palette::kRole3, 0.6);
-    energyBolt(cr, 120, 80, 40);
-    text(cr, "∞", 172, 104, 56, palette::kRole3);
-    caption(cr, "无限体力", "UNLIMITED", 140, 150, 26, palette::kRole3);
+    glow(cr, 140, 72, 64, palette::kRole3, 0.6);
+    energyBolt(cr, 120, 72, 40);
+    text(cr, "∞", 172, 96, 56, palette::kRole3);
+    caption(cr, "无限体力", "UNLIMITED", 140, 134, 26, palette::kRole3);
   }));
   auto unlimited = book.picture(320, 170, [](cairo_t* cr) {
     panel(cr, 2, 2, 316, 166, palette::kUiPanel, palette::kRole3);

@@ -160,10 +160,8 @@ void addRevive(ArtBook& book) {
     glow(cr, 75, 70, 70, rgb(0xff8a9a), 0.7);
     heart(cr, 75, 74, 110);
     shadeRadial(cr, palette::kDanger, 3);
+    // No mark on the heart: the offer's countdown is written on it.
     gloss(cr, 52, 44, 18, 10, 0.6);
-    cairo_rectangle(cr, 70, 50, 10, 40);
-    cairo_rectangle(cr, 55, 65, 40, 10);
-    shadeFlat(cr, {1, 1, 1}, 1.2);
   }));
   book.image("quenz/reviverot.png", book.picture(260, 260, [](cairo_t* cr) {
     for (int ray = 0; ray < 16; ++ray) {
