@@ -5,6 +5,7 @@
 // out in order to whichever thread is free, so fn must give the same result on any
 // thread. One job runs at a time; run() is called from one thread only. The
 // destructor waits for the helpers to finish and joins them.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,7 @@ class WorkerPool {
   std::condition_variable done_;
   const std::function<void(int)>* job_ = nullptr;
   uint64_t generation_ = 0;
+  std::atomic<uint64_t> published_{0};  // generation_, for helpers watching without the lock
   int parts_ = 0;
   int nextPart_ = 0;
   int running_ = 0;
