@@ -370,12 +370,11 @@ size_t Sprite::writeRun(const RenderQueue& queue, const std::vector<Node*>& chil
     if (!isPlain(child[i])) break;
     const auto* sprite = static_cast<const Sprite*>(child[i]);
     if (sprite->texture_.get() != texture || sprite->blend_ != blend) break;
-    if (!sprite->isVisible()) continue;
     Color color = sprite->ownShade_;
     if constexpr (kTint) color = tinted(color, share);
     RenderQueue::Vertex* v = out + 4 * quads;
-    if (!kUnturned || sprite->getRotation() != 0 || sprite->isIgnoreAnchorPointForPosition()) {
-      if (sprite->writeUnder(v, t, color, queue)) ++quads;
+    if (!kUnturned || !sprite->isUpright()) {
+      if (sprite->isVisible() && sprite->writeUnder(v, t, color, queue)) ++quads;
       continue;
     }
     // The node-to-parent transform without rotation, folded into t: a corner at
