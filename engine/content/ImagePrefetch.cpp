@@ -121,19 +121,21 @@ std::vector<ImagePrefetch::Task> ImagePrefetch::open(size_t index) {
   return bands;
 }
 
-// The last band to finish hands the picture over, or has the file decoded anew
-// when any band was damaged.
 void ImagePrefetch::decodeBand(File& file, int band, std::vector<uint8_t>& scratch) {
-  int width = file.png->width();
-  bool whole = file.png->decodeBand(band, scratch, [&](int row, const uint8_t* rgba) {
-    if (!premultiply_) {
-      std::memcpy(file.pixels.get() + static_cast<size_t>(width) * 4 * row, rgba, static_cast<size_t>(width) * 4);
-    } else if (!PremultipliedPixels::convertRow(rgba, width, &file.premultiplied.words[static_cast<size_t>(width) * row])) {
-      file.opaque = false;
-    }
-  });
+  bool whole = file.png->decodeBand(band, scratch, [&](int row, const uint8_t* rgba) { storeRow(file, row, rgba); });
   if (!whole) file.damaged = true;
-  if (--file.bandsLeft > 0) return;
+  if (--file.bandsLeft == 0) finish(file);
+}
+
+void ImagePrefetch::storeRow(File& file, int row, const uint8_t* rgba) {
+  size_t width = static_cast<size_t>(file.png->width());
+  if (!premultiply_)
+    std::memcpy(file.pixels.get() + width * 4 * static_cast<size_t>(row), rgba, width * 4);
+  else if (!PremultipliedPixels::convertRow(rgba, file.png->width(), &file.premultiplied.words[width * static_cast<size_t>(row)]))
+    file.opaque = false;
+}
+
+void ImagePrefetch::finish(File& file) {
   if (file.damaged || !file.png->checksumMatches()) {
     file.pixels.reset();
     file.premultiplied = {};
@@ -143,9 +145,9 @@ void ImagePrefetch::decodeBand(File& file, int band, std::vector<uint8_t>& scrat
     deliver(file, {std::nullopt, std::move(file.premultiplied), {}});
   } else {
     DecodedImage image;
-    image.width = width;
+    image.width = file.png->width();
     image.height = file.png->height();
-    image.pitch = width * 4;
+    image.pitch = image.width * 4;
     image.pixels = file.pixels.get();
     image.owner = std::move(file.pixels);
     deliver(file, {std::move(image), std::nullopt, {}});

@@ -59,6 +59,11 @@ class ImagePrefetch {
   std::vector<Task> run(Task task, std::vector<uint8_t>& scratch);
   std::vector<Task> open(size_t index);
   void decodeBand(File& file, int band, std::vector<uint8_t>& scratch);
+  // Puts one decoded row into the file's picture, in the form asked for.
+  void storeRow(File& file, int row, const uint8_t* rgba);
+  // Hands the picture over once every band is in, or has the file decoded anew
+  // by ImageDecoder when any band was damaged.
+  void finish(File& file);
   // Decodes the whole file with ImageDecoder and hands the result over.
   void decodeWhole(File& file);
   // Hands decoded over with the file's log lines and lets the file's bytes go.

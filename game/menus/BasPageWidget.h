@@ -94,7 +94,7 @@ class BasPageWidget : public uilib::BasWidget, public stage::KeyHandler {
   // The current role seated high at the left, its speech tip beside its head in
   // the panel's header band, above whatever the panel holds.
   void buildSeatedRole(const std::string& tipImage);
-  // The 703 x 510 panel centred in the frame, scaled by 4/3 (the scenery's own panel at 16:9).
+  // The 703 x 510 panel centred in the frame, scaled by 4/3: about the size of the scenery's own panel.
   void buildPanel();
   // The close button: 80 x 80, right margin 10, at 0.27 from the top.
   uilib::BasButton* addCloseButton();

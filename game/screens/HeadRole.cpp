@@ -54,16 +54,16 @@ void HeadRole::setRole(int roleIndex) {
     auto* nameWidget = new uilib::BasNodeDelegateWidget(name, stage::Size());
     infoPanel->addChild(nameWidget, 1);
     nameWidget->setName("roleName");
-    nameWidget->setLeft("parent", uilib::AnchorType::Right);
-    nameWidget->leftMargin = 2;
-    nameWidget->setVertical("parent", 0.1f);
+    nameWidget->setHorizontal("parent", 0.5f);
+    nameWidget->setTop("parent", uilib::AnchorType::Top);
+    nameWidget->topMargin = 4;
   }
-  levelLabel = addNumber(roleDef->level, 0.5f, "level");
-  hpLabel = addNumber(roleDef->hp, 0.9f, "hp");
+  levelLabel = addNumber(roleDef->level, 0.6f, "level");
+  hpLabel = addNumber(roleDef->hp, 0.84f, "hp");
   headRoot->layout(true);
 }
 
-// A red number at scale 0.7 right of the info panel, at vertical of its height from the top.
+// A red number at scale 0.7 in the info panel right of its row's icon, at vertical of its height from the top.
 stage::BitmapLabel* HeadRole::addNumber(int value, float vertical, const char* name) {
   stage::BitmapLabel* label = stage::BitmapLabel::create(std::to_string(value), "fonts/uifontsmall.fnt");
   if (!label) return nullptr;
@@ -71,8 +71,8 @@ stage::BitmapLabel* HeadRole::addNumber(int value, float vertical, const char* n
   auto* widget = new uilib::BasNodeDelegateWidget(label, 0.7f);
   infoPanel->addChild(widget, 1);
   widget->setName(name);
-  widget->setLeft("parent", uilib::AnchorType::Right);
-  widget->leftMargin = 2;
+  widget->setLeft("parent", uilib::AnchorType::Left);
+  widget->leftMargin = 68;
   widget->setVertical("parent", vertical);
   return label;
 }

@@ -24,6 +24,8 @@ class HeadRole : public uilib::BasWidget {
   void onRoleIndexChangeListener(stage::Node* sender, void* data);
   void onRoleInfoChangeListener(stage::Node* sender, void* data);
   const std::string& getLevelText() const;
+  // The plaque beside the portrait holding the name, level and hit points, or null before any role.
+  uilib::BasWidget* getInfoPanel() const { return infoPanel; }
   const std::string& getHpText() const;
 
  private:

@@ -12,6 +12,13 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 
+namespace {
+
+// How far the hero rises while it crosses.
+constexpr float kRise = 100;
+
+}  // namespace
+
 SkillPreWidget::SkillPreWidget(uilib::BasWidget* parent) {
   if (parent) parent->addChild(this, 1);
   setFill("parent");
@@ -53,10 +60,11 @@ void SkillPreWidget::startSkillByType(int roleIndex, int type) {
   }
   hero->setName("skillHero");
   hero->setPosition(0, size.height / 2);
-  hero->setScale(size.height / hero->getContentSize().height);
+  // As tall as the height less twice its rise: it ends with its top on the widget's top edge.
+  hero->setScale(std::max(size.height - 2 * kRise, 1.0f) / hero->getContentSize().height);
   addChild(hero, 0);
-  hero->runAction(stage::Sequence::create(stage::MoveBy::create(0.7f, {size.width / 2, 50}),
-                                          stage::MoveBy::create(1.0f, {0.4f * size.width, 50}),
+  hero->runAction(stage::Sequence::create(stage::MoveBy::create(0.7f, {size.width / 2, kRise / 2}),
+                                          stage::MoveBy::create(1.0f, {0.4f * size.width, kRise / 2}),
                                           stage::CallFunc::create(stage::Callback(this, &SkillPreWidget::onAnimFinished))));
 }
 

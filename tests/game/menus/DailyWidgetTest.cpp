@@ -84,14 +84,11 @@ TEST_F(DailyWidgetTest, LaysOutInsideItsSceneryAtEveryWindowShape) {
   makeToday(1);
   for (stage::Size shape : pageshapes::kShapes) {
     std::string where = pageshapes::shapeName(shape);
-    uilib::BasWidget* window = makeRoot(shape.width, shape.height);
-    stage::Ref<DailyWidget> page(new DailyWidget(window));
-    window->layout(true);
-    step(90);
-    stage::Rect panel = pageshapes::sceneryPanel(page.get());
+    auto* page = openInShape<DailyWidget>(shape);
+    stage::Rect panel = pageshapes::sceneryPanel(page);
     EXPECT_TRUE(pageshapes::within(panel, {0, 0, shape.width, shape.height})) << where << ": the panel is cut off";
-    stage::Rect scenery = pageshapes::boxOf(page.get(), "background");
-    stage::Rect role = pageshapes::boxOf(page.get(), "roleBody"), tip = pageshapes::boxOf(page.get(), "tip");
+    stage::Rect scenery = pageshapes::boxOf(page, "background");
+    stage::Rect role = pageshapes::boxOf(page, "roleBody"), tip = pageshapes::boxOf(page, "tip");
     EXPECT_TRUE(pageshapes::within(role, scenery) && pageshapes::within(tip, scenery)) << where;
     EXPECT_FALSE(pageshapes::overlap(role, panel)) << where << ": the role sits on the panel";
     pageshapes::Boxes places;
@@ -101,6 +98,6 @@ TEST_F(DailyWidgetTest, LaysOutInsideItsSceneryAtEveryWindowShape) {
     for (const auto& [name, box] : places) EXPECT_FALSE(pageshapes::overlap(box, tip)) << where << ": the tip covers " << name;
     tapNode(page->getDrawButton());
     step(20);
-    scene->removeChild(window, true);
+    closeShape();
   }
 }

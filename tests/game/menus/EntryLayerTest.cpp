@@ -1,6 +1,7 @@
 // The main menu as a player meets it: the gallery with its unlocking and
 // upgrading, the gold text, starting runs against stamina, the stamina tick,
-// the board's call-backs, the keys and the share picture.
+// the board's call-backs, the keys, the share picture, and the head row laid
+// out apart at every window shape.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "game/shell/GameBoard.h"
 #include "game/world/RunSpriteRole.h"
 #include "tests/game/menus/MenuFixture.h"
+#include "tests/game/menus/PageShapes.h"
 
 namespace {
 
@@ -299,3 +301,28 @@ TEST_F(EntryLayerTest, TheShareButtonWritesThePictureForTheHostAndALostRunShowsT
   menu->getGameBoard()->failGame();
   EXPECT_EQ(banners, 1);
 }
+
+class MenuShapes : public EntryLayerTest, public ::testing::WithParamInterface<stage::Size> {};
+
+// The head's plaque holds the role's name, level and hit points, and the head,
+// the gold item and the stamina gauge with its pips lie apart.
+TEST_P(MenuShapes, TheHeadRowHoldsItsPiecesApart) {
+  stage::Director::shared().setWinSize(GetParam());
+  openMenu();
+  seconds(0.5f);
+  auto boxOf = [](uilib::TouchNode* node) { return node ? node->worldBoundingBox() : stage::Rect(); };
+  uilib::TouchNode* plaque = menu->getHeadRole()->getInfoPanel();
+  ASSERT_NE(plaque, nullptr);
+  pageshapes::Boxes inPlaque;
+  for (const char* name : {"roleName", "level", "hp"}) inPlaque.emplace_back(name, boxOf(plaque->getChildByName(name)));
+  pageshapes::expectWithinAndApart(inPlaque, plaque->worldBoundingBox(), "plaque");
+  pageshapes::Boxes row = {{"plaque", plaque->worldBoundingBox()}, {"gold", boxOf(widget("goldItem"))}};
+  uilib::TouchNode* gauge = widget("thew");
+  row.emplace_back("thew", boxOf(gauge));
+  pageshapes::expectWithinAndApart(row, {0, 0, GetParam().width, GetParam().height}, "head row");
+  for (const auto& [name, child] : gauge->getChildMap())
+    EXPECT_TRUE(pageshapes::within(child->worldBoundingBox(), gauge->worldBoundingBox())) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuShapes, ::testing::ValuesIn(pageshapes::kShapes),
+                         [](const ::testing::TestParamInfo<stage::Size>& info) { return pageshapes::shapeName(info.param); });

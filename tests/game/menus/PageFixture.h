@@ -80,6 +80,17 @@ class PageFixture : public uitest::WidgetFixture {
     tap(centreOf(node));
     step(1);
   }
+  // A Page (made with args after its host) on a new host of the window shape,
+  // its entrance over; closeShape() takes the host and the page away.
+  template <class Page, class... Args>
+  Page* openInShape(stage::Size shape, Args... args) {
+    shapeHost = makeRoot(shape.width, shape.height);
+    auto* page = new Page(shapeHost, args...);
+    shapeHost->layout(true);
+    step(90);
+    return page;
+  }
+  void closeShape() { scene->removeChild(shapeHost, true); }
   void pressBack() {
     stage::KeyDispatcher::shared().dispatchBack();
     step(1);
@@ -89,6 +100,7 @@ class PageFixture : public uitest::WidgetFixture {
   stage::RecordingAudio* audio = nullptr;
   GateMgr* gate = nullptr;
   uilib::BasWidget* host = nullptr;
+  uilib::BasWidget* shapeHost = nullptr;
 };
 
 }  // namespace pagetest

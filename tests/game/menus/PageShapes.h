@@ -4,12 +4,20 @@
 // scenery) and no two of them overlapping.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Rect.h"
 #include "game/menus/BasPageWidget.h"
+
+namespace stage {
+
+// A window shape in a test's name and messages, as WxH.
+inline void PrintTo(const Size& shape, std::ostream* out) { *out << shape.width << "x" << shape.height; }
+
+}  // namespace stage
 
 namespace pageshapes {
 

@@ -166,20 +166,17 @@ TEST_F(RecordWidgetTest, TheRoleRankingShowsFourRolesBestFirstWithTies) {
 TEST_F(RecordWidgetTest, RowsLieWithinThePanelsRimAndBelowTheTipAtEveryWindowShape) {
   for (stage::Size shape : pageshapes::kShapes) {
     std::string where = pageshapes::shapeName(shape);
-    uilib::BasWidget* window = makeRoot(shape.width, shape.height);
-    stage::Ref<ScoreRecordWidget> page(new ScoreRecordWidget(window));
-    window->layout(true);
-    step(90);
+    auto* page = openInShape<ScoreRecordWidget>(shape);
     // The panel's face inside its rim: the scenery's panel less the rim, 30 of its 700 points.
-    stage::Rect panel = pageshapes::sceneryPanel(page.get());
+    stage::Rect panel = pageshapes::sceneryPanel(page);
     float rim = panel.size.width * 30 / 700;
     stage::Rect face{panel.minX() + rim, panel.minY() + rim, panel.size.width - 2 * rim, panel.size.height - 2 * rim};
-    stage::Rect tip = pageshapes::boxOf(page.get(), "tip");
+    stage::Rect tip = pageshapes::boxOf(page, "tip");
     for (int p = 0; p < 3; ++p) {
       stage::Rect row = page->getRow(p)->worldBoundingBox();
       EXPECT_TRUE(pageshapes::within(row, face)) << where << ": row " << p << " crosses the rim";
       EXPECT_FALSE(pageshapes::overlap(row, tip)) << where << ": the tip covers row " << p;
     }
-    scene->removeChild(window, true);
+    closeShape();
   }
 }

@@ -264,11 +264,8 @@ TEST_F(ShopPageTest, BothPagesLayTheirGoodsInsideTheSceneryPanelAtEveryWindowSha
   for (bool buyPage : {true, false}) {
     for (stage::Size shape : pageshapes::kShapes) {
       std::string where = pageshapes::shapeName(shape) + (buyPage ? " buy page" : " item page");
-      uilib::BasWidget* window = makeRoot(shape.width, shape.height);
-      stage::Ref<ShopPage> shop(new ShopPage(window, buyPage));
-      window->layout(true);
-      step(90);
-      stage::Rect panel = pageshapes::sceneryPanel(shop.get());
+      auto* shop = openInShape<ShopPage>(shape, buyPage);
+      stage::Rect panel = pageshapes::sceneryPanel(shop);
       EXPECT_TRUE(pageshapes::within(panel, {0, 0, shape.width, shape.height})) << where << ": the panel is cut off";
       pageshapes::Boxes goods;
       for (int n = 1; n <= (buyPage ? 6 : 9); ++n) {
@@ -276,14 +273,14 @@ TEST_F(ShopPageTest, BothPagesLayTheirGoodsInsideTheSceneryPanelAtEveryWindowSha
         goods.emplace_back(name, shop->getContent()->getChildByName(name)->worldBoundingBox());
       }
       if (!buyPage) goods.emplace_back("detail", shop->getDetailPanel()->worldBoundingBox());
-      goods.emplace_back("gold", pageshapes::boxOf(shop.get(), "goldIcon"));
+      goods.emplace_back("gold", pageshapes::boxOf(shop, "goldIcon"));
       pageshapes::expectWithinAndApart(goods, panel, where);
-      stage::Rect tip = pageshapes::boxOf(shop.get(), "tip"), close = pageshapes::boxOf(shop.get(), "close");
+      stage::Rect tip = pageshapes::boxOf(shop, "tip"), close = pageshapes::boxOf(shop, "close");
       for (const auto& [name, box] : goods) {
         EXPECT_FALSE(pageshapes::overlap(box, tip)) << where << ": the tip covers " << name;
         EXPECT_FALSE(pageshapes::overlap(box, close)) << where << ": the close button covers " << name;
       }
-      scene->removeChild(window, true);
+      closeShape();
     }
   }
 }

@@ -388,7 +388,8 @@ TEST_F(RunScreensTest, TheNeedleWhereStartIsPressedSetsTheOpeningDash) {
   }
 }
 
-// Each preview shows the hero of its skill (the ice-bound one per role) and hands its type back.
+// Each preview shows the hero of its skill (the ice-bound one per role), whole in
+// height, and hands its type back.
 TEST_F(RunScreensTest, TheSkillPreviewShowsTheSkillsHeroAndHandsBackItsType) {
   EXPECT_EQ(SkillPreWidget::heroPictureOf(3, 128), "quenz/role/iceboundrole3.png");
   EXPECT_EQ(SkillPreWidget::heroPictureOf(1, 2), "quenz/role/eatgodrole.png");
@@ -399,7 +400,13 @@ TEST_F(RunScreensTest, TheSkillPreviewShowsTheSkillsHeroAndHandsBackItsType) {
   auto* hero = dynamic_cast<stage::Sprite*>(board->getSkillPreWidget()->stage::Node::getChildByName("skillHero"));
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->getImageName(), "quenz/role/iceboundrole3.png");
-  seconds(SkillPreWidget::kPreviewSeconds + 0.05f);
+  // The hero crosses whole in height: it never rises past the widget's top.
+  float top = board->getSkillPreWidget()->worldBoundingBox().maxY();
+  for (int tenth = 0; tenth < 10; ++tenth) {
+    EXPECT_LE(hero->worldBoundingBox().maxY(), top + 1) << tenth;
+    seconds(SkillPreWidget::kPreviewSeconds / 10);
+  }
+  seconds(0.1f);
   EXPECT_EQ(board->getSkillPreWidget()->getChildrenCount(), 0u);
   EXPECT_EQ(board->getHero()->getRoleStatus(), GameCoreStatus::RoleIceBound);
 }

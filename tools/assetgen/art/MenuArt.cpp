@@ -271,22 +271,22 @@ void addMenuPanels(ArtBook& book) {
     polygon(cr, {{17, 7}, {9, 19}, {15, 19}, {12, 29}, {21, 15}, {15, 15}});
     shadeFlat(cr, palette::kGold, 1);
   }));
-  // The head's info plaque: the name, level and hit points are laid at 0.1, 0.5
-  // and 0.9 of its height beside its right end, where the icons mark the rows.
-  book.image("quenz/menu/role_prop.png", book.picture(150, 96, [](cairo_t* cr) {
-    roundedRect(cr, 2, 2, 146, 92, 14);
+  // The head's info plaque: the name is laid along its top, the level and hit
+  // points at 0.6 and 0.84 of its height right of the icons that mark the rows.
+  book.image("quenz/menu/role_prop.png", book.picture(170, 110, [](cairo_t* cr) {
+    roundedRect(cr, 2, 2, 166, 106, 14);
     setColour(cr, palette::kInk, 0.5);
     cairo_fill_preserve(cr);
     outline(cr, 2);
-    roundedRect(cr, 10, 6, 130, 10, 5);
+    roundedRect(cr, 10, 6, 150, 10, 5);
     setColour(cr, {1, 1, 1}, 0.2);
     cairo_fill(cr);
-    star(cr, 130, 48, 11, 5, 5);
+    star(cr, 22, 66, 11, 5, 5);
     shade(cr, palette::kGold, 1.2);
-    text(cr, "Lv", 100, 53, 13, palette::kGold);
-    heart(cr, 130, 80, 16);
+    text(cr, "Lv", 48, 71, 13, palette::kGold);
+    heart(cr, 22, 92, 16);
     shadeRadial(cr, palette::kDanger, 1.2);
-    text(cr, "HP", 100, 85, 13, rgb(0xff9aa8));
+    text(cr, "HP", 48, 97, 13, rgb(0xff9aa8));
   }));
   book.image("quenz/menu/bg.jpg", meadow(book, 1200, 640));
   book.image("quenz/menu/titlelogo.png", book.picture(420, 112, [](cairo_t* cr) { logo(cr, 420); }));

@@ -210,8 +210,9 @@ void addBoards(ArtBook& book) {
   book.image("quenz/map/blackbg.png", book.picture(640, 360, [](cairo_t* cr) {
     cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, 0, 360);
     cairo_pattern_add_color_stop_rgba(band, 0, 0.1, 0.08, 0.2, 0.0);
-    cairo_pattern_add_color_stop_rgba(band, 0.2, 0.1, 0.08, 0.2, 0.92);
-    cairo_pattern_add_color_stop_rgba(band, 0.8, 0.1, 0.08, 0.2, 0.92);
+    // Dark enough to set the skill's hero apart, clear enough that it shows through (the band lies over it).
+    cairo_pattern_add_color_stop_rgba(band, 0.2, 0.1, 0.08, 0.2, 0.6);
+    cairo_pattern_add_color_stop_rgba(band, 0.8, 0.1, 0.08, 0.2, 0.6);
     cairo_pattern_add_color_stop_rgba(band, 1, 0.1, 0.08, 0.2, 0.0);
     cairo_rectangle(cr, 0, 0, 640, 360);
     cairo_set_source(cr, band);
