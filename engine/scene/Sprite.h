@@ -88,8 +88,9 @@ class Sprite : public Node {
   // displayed ones where it cascades them, white and 255 where not.
   static Color shareOf(const Node* parent);
   // Visits children (in drawing order) of a parent drawn by transform whose share
-  // is share: nodes of exactly this class without children are drawn straight
-  // away, without the virtual walk; any other node is visited as usual.
+  // is share: sprites of exactly this class (as its factories make them) without
+  // children are drawn straight away, without the virtual walk; any other node
+  // is visited as usual.
   static void visitChildren(RenderQueue& queue, const std::vector<Node*>& children, const Affine& transform,
                             Color share);
 
