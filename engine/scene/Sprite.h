@@ -128,7 +128,7 @@ class Sprite : public Node {
   // sprite of a slab (slabs and sprites there are line-aligned; Sprite.cpp
   // checks the place). Not alignas: an over-aligned Sprite would have every
   // subclass allocated aligned, and trips the sanitizer's vptr checks.
-  char toLine_[30] = {};
+  [[maybe_unused]] char toLine_[30] = {};
   // What drawing reads, in the sprite's last cache line (drawing thousands of
   // sprites costs in proportion to the lines it reads; the node's share is its
   // first line): the frame's texture, the blend, the colour with the opacity as
