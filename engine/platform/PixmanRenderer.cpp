@@ -160,15 +160,19 @@ void PixmanRenderer::finishClear() {
   clearPending_ = false;
 }
 
+SoftDrawPlan::Bands PixmanRenderer::bandsOf(const Picture& picture) const {
+  return {std::min(static_cast<int>(painters_.size()), picture.height), picture.height};
+}
+
 void PixmanRenderer::inBands(const Picture& picture, const std::function<void(int, int, int)>& paint) {
-  int bands = std::min(static_cast<int>(painters_.size()), picture.height);
-  pool_.run(bands, [&](int band) { paint(band, picture.height * band / bands, picture.height * (band + 1) / bands); });
+  SoftDrawPlan::Bands bands = bandsOf(picture);
+  pool_.run(bands.count, [&](int band) { paint(band, bands.top(band), bands.top(band + 1)); });
 }
 
 void PixmanRenderer::render(const RenderQueue& queue) {
   Picture& picture = canvas();
   SoftDrawPlan::Mapping mapping = activeMapping();
-  plan_.build(queue, mapping, this, &scaled_, pool_);
+  plan_.build(queue, mapping, this, &scaled_, pool_, bandsOf(picture));
   scaled_.make(pool_);
   lastDrawCalls_ = plan_.batchesDrawn();
   const SoftDrawPlan::Op* first = plan_.firstOp();
@@ -177,7 +181,7 @@ void PixmanRenderer::render(const RenderQueue& queue) {
   SoftBandPainter::Frame frame{picture.pixels.data(), picture.width, picture.height};
   inBands(picture, [&](int band, int top, int bottom) {
     fillPending(picture, top, bottom, coverViewport);
-    painters_[static_cast<size_t>(band)].paint(plan_, queue, frame, top, bottom);
+    painters_[static_cast<size_t>(band)].paint(plan_, queue, frame, band, top, bottom);
   });
   clearPending_ = false;
 }

@@ -58,6 +58,8 @@ class PixmanRenderer final : public Renderer {
   // The picture drawn into now: the bound target's or the frame.
   Picture& canvas();
   SoftDrawPlan::Mapping activeMapping() const;
+  // The bands picture is painted in: a few per thread.
+  SoftDrawPlan::Bands bandsOf(const Picture& picture) const;
   // Calls paint(band, top, bottom) for every band of rows of picture, on the pool.
   void inBands(const Picture& picture, const std::function<void(int, int, int)>& paint);
   // Fills rows [top, bottom) of picture as the pending clear() asks, the

@@ -58,15 +58,17 @@ uint32_t tinted(uint32_t p, const uint32_t factor[4]) {
 
 }  // namespace
 
-void SoftBandPainter::paint(const SoftDrawPlan& plan, const RenderQueue& queue, const Frame& frame, int top,
-                            int bottom) {
+void SoftBandPainter::paint(const SoftDrawPlan& plan, const RenderQueue& queue, const Frame& frame, int band,
+                            int top, int bottom) {
   frame_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.width, frame.height, frame.pixels, frame.width * 4);
-  Box band{0, top, frame.width, bottom};
+  Box rows{0, top, frame.width, bottom};
   for (size_t k = 0; k < plan.partCount(); ++k) {
-    for (const SoftDrawPlan::Op& op : plan.part(k)) {
-      Box box = op.box.intersection(band);
+    const std::vector<SoftDrawPlan::Op>& ops = plan.part(k);
+    for (uint32_t i : plan.opsInBand(k, band)) {
+      const SoftDrawPlan::Op& op = ops[i];
+      Box box = op.box.intersection(rows);
       if (box.isEmpty()) continue;
-      if (op.triangles) paintTriangles(plan, queue, op, band);
+      if (op.triangles) paintTriangles(plan, queue, op, rows);
       else if (op.picture) paintPicture(plan, op, box);
       else paintSolid(op, box);
     }

@@ -29,8 +29,8 @@ class SoftBandPainter {
     int dx, dy;
   };
 
-  // Paints rows [top, bottom) of frame from plan (built from queue).
-  void paint(const SoftDrawPlan& plan, const RenderQueue& queue, const Frame& frame, int top, int bottom);
+  // Paints band (rows [top, bottom)) of frame from plan (built from queue).
+  void paint(const SoftDrawPlan& plan, const RenderQueue& queue, const Frame& frame, int band, int top, int bottom);
   // Paints the rectangle op (over its box, from (0, 0)) into a picture of the
   // box's size, replacing what was there: its colour tints, its alpha is ignored.
   void paintCopy(const SoftDrawPlan::Op& op, SoftDrawPlan::Picture* into);

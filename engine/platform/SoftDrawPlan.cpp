@@ -108,7 +108,7 @@ bool SoftDrawPlan::PixelMap::isWholeShift() const {
 }
 
 void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner,
-                         ScaledPictures* scaled, WorkerPool& pool) {
+                         ScaledPictures* scaled, WorkerPool& pool, const Bands& bands) {
   spans_.clear();
   batchesDrawn_ = 0;
   positions_.map(queue, mapping.scale, mapping.offsetX, mapping.offsetY, mapping.designHeight);
@@ -135,16 +135,34 @@ void SoftDrawPlan::build(const RenderQueue& queue, const Mapping& mapping, const
   if (parts_.size() < partCount_) parts_.resize(partCount_);
   pool.run(static_cast<int>(partCount_), [&](int piece) {
     size_t k = static_cast<size_t>(piece);
-    std::vector<Op>& ops = parts_[k];
-    ops.clear();
-    for (size_t i = k == 0 ? 0 : pieceEnds_[k - 1]; i < pieceEnds_[k]; ++i) planSpan(queue, spans_[i], ops);
+    Part& part = parts_[k];
+    part.ops.clear();
+    for (size_t i = k == 0 ? 0 : pieceEnds_[k - 1]; i < pieceEnds_[k]; ++i) planSpan(queue, spans_[i], part.ops);
+    bin(part, bands);
   });
   if (scaled) useScaledCopies(*scaled);
 }
 
+int SoftDrawPlan::Bands::of(int y) const {
+  int64_t row = std::clamp(y, 0, height - 1);
+  // The last band whose top is at or above the row: top(b) <= row while b * height < (row + 1) * count.
+  return static_cast<int>(((row + 1) * count + height - 1) / height - 1);
+}
+
+void SoftDrawPlan::bin(Part& part, const Bands& bands) {
+  part.inBand.resize(static_cast<size_t>(std::max(bands.count, 0)));
+  if (bands.height <= 0) return;
+  for (std::vector<uint32_t>& ops : part.inBand) ops.clear();
+  for (uint32_t i = 0; i < part.ops.size(); ++i) {
+    const Box& box = part.ops[i].box;
+    for (int band = bands.of(box.y0), last = bands.of(box.y1 - 1); band <= last; ++band)
+      part.inBand[static_cast<size_t>(band)].push_back(i);
+  }
+}
+
 const SoftDrawPlan::Op* SoftDrawPlan::firstOp() const {
   for (size_t k = 0; k < partCount_; ++k)
-    if (!parts_[k].empty()) return &parts_[k].front();
+    if (!parts_[k].ops.empty()) return &parts_[k].ops.front();
   return nullptr;
 }
 
@@ -197,7 +215,7 @@ void SoftDrawPlan::planSpan(const RenderQueue& queue, const Span& span, std::vec
 
 void SoftDrawPlan::useScaledCopies(ScaledPictures& scaled) {
   for (size_t k = 0; k < partCount_; ++k)
-    for (Op& op : parts_[k])
+    for (Op& op : parts_[k].ops)
       if (op.rectangle && op.picture) scaled.use(&op);
 }
 

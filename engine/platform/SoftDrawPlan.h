@@ -49,6 +49,13 @@ class SoftDrawPlan {
       return {x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1, y1 < o.y1 ? y1 : o.y1};
     }
   };
+  // The output's rows cut into count bands: band b is rows [top(b), top(b + 1)).
+  struct Bands {
+    int count = 1, height = 0;
+    int top(int band) const { return static_cast<int>(static_cast<int64_t>(height) * band / count); }
+    // The band that holds row y (held to the rows there are).
+    int of(int y) const;
+  };
   // Design points to output pixels: px = offsetX + x * scale, py = offsetY + (designHeight - y) * scale.
   struct Mapping {
     float scale = 1, offsetX = 0, offsetY = 0, designHeight = 0;
@@ -76,13 +83,18 @@ class SoftDrawPlan {
     uint32_t firstIndex = 0, indexCount = 0;
   };
 
-  // Rebuilds the plan for queue on pool; textures not made by owner are skipped.
-  // With scaled, rectangles of pictures are drawn from copies made at their size.
+  // Rebuilds the plan for queue on pool, with the ops sorted into bands;
+  // textures not made by owner are skipped. With scaled, rectangles of pictures
+  // are drawn from copies made at their size.
   void build(const RenderQueue& queue, const Mapping& mapping, const Renderer* owner, ScaledPictures* scaled,
-             WorkerPool& pool);
-  // The ops in drawing order: those of parts()[0], then of parts()[1], and so on.
+             WorkerPool& pool, const Bands& bands);
+  // The ops in drawing order: those of part(0), then of part(1), and so on.
   size_t partCount() const { return partCount_; }
-  const std::vector<Op>& part(size_t k) const { return parts_[k]; }
+  const std::vector<Op>& part(size_t k) const { return parts_[k].ops; }
+  // Where in part(k) the ops that touch band lie, in drawing order.
+  const std::vector<uint32_t>& opsInBand(size_t k, int band) const {
+    return parts_[k].inBand[static_cast<size_t>(band)];
+  }
   // The first op, or null when there is none.
   const Op* firstOp() const;
   // Every vertex of the queue in output pixels (x, y pairs).
@@ -118,7 +130,15 @@ class SoftDrawPlan {
 
   std::vector<Span> spans_;
   std::vector<size_t> pieceEnds_;  // piece k holds spans_[pieceEnds_[k - 1], pieceEnds_[k])
-  std::vector<std::vector<Op>> parts_;  // one per piece; the first partCount_ are this plan's
+  // The ops of one piece, and where those that touch each band lie among them.
+  struct Part {
+    std::vector<Op> ops;
+    std::vector<std::vector<uint32_t>> inBand;
+  };
+  // Sorts the part's ops into bands.
+  static void bin(Part& part, const Bands& bands);
+
+  std::vector<Part> parts_;  // one per piece; the first partCount_ are this plan's
   size_t partCount_ = 0;
   OutputPositions positions_;
   size_t batchesDrawn_ = 0;

@@ -206,11 +206,13 @@ void Node::setScaleY(float scaleY) {
 
 void Node::setRotation(float degrees) {
   rotation_ = degrees;
+  updateUpright();
   markTransformDirty();
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
   ignoreAnchor_ = ignore;
+  updateUpright();
   markTransformDirty();
 }
 
@@ -260,7 +262,10 @@ Rect Node::worldBoundingBox() const { return nodeToWorldTransform().applyToRect(
 
 // ---- Appearance
 
-void Node::setVisible(bool visible) { visible_ = visible; }
+void Node::setVisible(bool visible) {
+  visible_ = visible;
+  updateUpright();
+}
 
 void Node::setOpacity(uint8_t opacity) { opacity_ = opacity; }
 

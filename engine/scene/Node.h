@@ -55,6 +55,9 @@ class Node : public RefCounted {
   // other; a class with a quick walk marks the objects of exactly its own class
   // (Sprite does, see Sprite::visitChildren), never those of subclasses.
   uint8_t walkKind() const { return walkKind_; }
+  // Visible, with no rotation and its anchor point in use: what a quick walk
+  // can place from position, scale and anchor alone (one flag to test).
+  bool isUpright() const { return upright_; }
   Node* getParent() const { return parent_; }
 
   // ---- Transform and geometry (points, y upwards)
@@ -199,6 +202,7 @@ class Node : public RefCounted {
   void sortChildrenIfNeeded();
   void markTransformDirty();
   void setWalkKind(uint8_t kind) { walkKind_ = kind; }
+  void updateUpright() { upright_ = visible_ && rotation_ == 0 && !ignoreAnchor_; }
 
  private:
   template <class M>
@@ -233,6 +237,7 @@ class Node : public RefCounted {
   float rotation_ = 0;
   bool hasChildren_ = false;  // !children_.empty(), without reading the vector
   uint8_t walkKind_ = 0;
+  bool upright_ = true;  // visible_ && rotation_ == 0 && !ignoreAnchor_
 
   Node* parent_ = nullptr;
   std::vector<Node*> children_;

@@ -51,6 +51,9 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 namespace {
 
 constexpr size_t kSlabSprites = 256;
+// A cache line: slabs start on one, and a sprite's drawing fields fill its last.
+constexpr size_t kLine = 64;
+static_assert(sizeof(Sprite) % kLine == 0, "resize Sprite::toLine_: sprites in a slab must start on a cache line");
 
 // Free sprite slots, reused before a new slab is cut. Never destroyed, so that
 // sprites released by other objects' destructors at exit still find it.
@@ -62,11 +65,10 @@ std::vector<void*>& freeSlots() {
 }  // namespace
 
 void* Sprite::operator new(size_t size) {
-  constexpr std::align_val_t alignment{alignof(Sprite)};
-  if (size != sizeof(Sprite)) return ::operator new(size, alignment);
+  if (size != sizeof(Sprite)) return ::operator new(size);
   std::vector<void*>& slots = freeSlots();
   if (slots.empty()) {
-    char* slab = static_cast<char*>(::operator new(sizeof(Sprite) * kSlabSprites, alignment));
+    char* slab = static_cast<char*>(::operator new(sizeof(Sprite) * kSlabSprites, std::align_val_t{kLine}));
     for (size_t i = kSlabSprites; i-- > 0;) slots.push_back(slab + i * sizeof(Sprite));
   }
   void* slot = slots.back();
@@ -78,11 +80,18 @@ void Sprite::operator delete(void* p, size_t size) {
   if (size == sizeof(Sprite)) {
     freeSlots().push_back(p);
   } else {
-    ::operator delete(p, std::align_val_t{alignof(Sprite)});
+    ::operator delete(p);
   }
 }
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(Sprite, texture_) == sizeof(Sprite) - kLine && offsetof(Sprite, uv_) + sizeof uv_ == sizeof(Sprite),
+                "resize Sprite::toLine_: the drawing fields must fill the sprite's last cache line");
+#pragma GCC diagnostic pop
+  setAnchorPoint({0.5f, 0.5f});
+}
 
 void Sprite::setOpacity(uint8_t opacity) {
   Node::setOpacity(opacity);
@@ -260,8 +269,6 @@ namespace {
 // sprite's last, which holds its drawing fields (see Sprite.h). Asking for both
 // a few sprites ahead keeps it from waiting on memory at each one.
 constexpr size_t kPrefetchAhead = 8;
-constexpr size_t kLine = 64;
-static_assert(alignof(Sprite) == kLine && sizeof(Sprite) % kLine == 0);
 
 [[gnu::always_inline]] inline void prefetchDrawn(const Node* node) {
   const char* bytes = reinterpret_cast<const char*>(node);
@@ -370,12 +377,11 @@ size_t Sprite::writeRun(const RenderQueue& queue, const std::vector<Node*>& chil
     if (!isPlain(child[i])) break;
     const auto* sprite = static_cast<const Sprite*>(child[i]);
     if (sprite->texture_.get() != texture || sprite->blend_ != blend) break;
-    if (!sprite->isVisible()) continue;
     Color color = sprite->ownShade_;
     if constexpr (kTint) color = tinted(color, share);
     RenderQueue::Vertex* v = out + 4 * quads;
-    if (!kUnturned || sprite->getRotation() != 0 || sprite->isIgnoreAnchorPointForPosition()) {
-      if (sprite->writeUnder(v, t, color, queue)) ++quads;
+    if (!kUnturned || !sprite->isUpright()) {
+      if (sprite->isVisible() && sprite->writeUnder(v, t, color, queue)) ++quads;
       continue;
     }
     // The node-to-parent transform without rotation, folded into t: a corner at

@@ -38,9 +38,9 @@ class Sprite : public Node {
   static Sprite* createWithSpriteFrame(SpriteFrame* frame);
   Sprite();
   const char* className() const override { return "Sprite"; }
-  // Sprites come from slabs, packed side by side, so that walking thousands of
-  // them reads memory in one stream; other sizes (subclasses) use the heap,
-  // aligned as the class asks.
+  // Sprites come from slabs, packed side by side and line-aligned, so that
+  // walking thousands of them reads memory in one stream; other sizes
+  // (subclasses) use the heap.
   static void* operator new(size_t size);
   static void operator delete(void* p, size_t size);
 
@@ -88,8 +88,9 @@ class Sprite : public Node {
   // displayed ones where it cascades them, white and 255 where not.
   static Color shareOf(const Node* parent);
   // Visits children (in drawing order) of a parent drawn by transform whose share
-  // is share: nodes of exactly this class without children are drawn straight
-  // away, without the virtual walk; any other node is visited as usual.
+  // is share: sprites of exactly this class (as its factories make them) without
+  // children are drawn straight away, without the virtual walk; any other node
+  // is visited as usual.
   static void visitChildren(RenderQueue& queue, const std::vector<Node*>& children, const Affine& transform,
                             Color share);
 
@@ -121,15 +122,20 @@ class Sprite : public Node {
                          const Affine& transform, Color share, size_t* written);
 
   Ref<SpriteFrame> frame_;
-  // What drawing reads, in one cache line of its own (drawing thousands of
+  bool flipX_ = false;
+  bool flipY_ = false;
+  // Room that puts the drawing fields below at the start of a cache line in a
+  // sprite of a slab (slabs and sprites there are line-aligned; Sprite.cpp
+  // checks the place). Not alignas: an over-aligned Sprite would have every
+  // subclass allocated aligned, and trips the sanitizer's vptr checks.
+  [[maybe_unused]] char toLine_[30] = {};
+  // What drawing reads, in the sprite's last cache line (drawing thousands of
   // sprites costs in proportion to the lines it reads; the node's share is its
   // first line): the frame's texture, the blend, the colour with the opacity as
   // alpha, the quad's left, right, bottom and top edges measured from the
   // anchor point, the texture coordinates per corner.
-  alignas(64) Ref<Texture> texture_;
+  Ref<Texture> texture_;
   BlendMode blend_ = BlendMode::Alpha;
-  bool flipX_ = false;
-  bool flipY_ = false;
   Color ownShade_;
   float anchoredEdges_[4] = {};
   float uv_[4][2] = {};

@@ -149,7 +149,7 @@ TEST(SoftRenderer, ALongBatchPlannedInPiecesGivesTheOpsOfOneWalk) {
   auto planned = [&](int helpers) {
     WorkerPool pool(helpers);
     SoftDrawPlan plan;
-    plan.build(queue, mapping, nullptr, nullptr, pool);
+    plan.build(queue, mapping, nullptr, nullptr, pool, {4, 200});
     std::vector<SoftDrawPlan::Op> ops;
     for (size_t k = 0; k < plan.partCount(); ++k) ops.insert(ops.end(), plan.part(k).begin(), plan.part(k).end());
     return ops;
@@ -165,5 +165,34 @@ TEST(SoftRenderer, ALongBatchPlannedInPiecesGivesTheOpsOfOneWalk) {
   for (size_t i = 0; i < ops.size(); ++i) {
     EXPECT_EQ(alone[i].firstIndex, ops[i].firstIndex) << i;
     EXPECT_EQ(alone[i].box.x0, ops[i].box.x0) << i;
+  }
+}
+
+TEST(SoftRenderer, EveryBandHasExactlyTheOpsThatTouchItInDrawingOrder) {
+  // Quads of all heights at every row, some over the output's edges.
+  RenderQueue queue;
+  for (int i = 0; i < 700; ++i) {
+    float y = static_cast<float>(i % 230) - 15, h = static_cast<float>(1 + i % 37);
+    const Vec2 corners[4] = {{5, y}, {9, y}, {5, y + h}, {9, y + h}};
+    queue.addSolidQuad(corners, kWhite);
+  }
+  SoftDrawPlan::Mapping mapping;
+  mapping.designHeight = 200;
+  mapping.viewport = {0, 0, 200, 200};
+  WorkerPool pool(2);
+  for (int count : {1, 3, 7, 16, 200}) {
+    SCOPED_TRACE(count);
+    SoftDrawPlan::Bands bands{count, 200};
+    SoftDrawPlan plan;
+    plan.build(queue, mapping, nullptr, nullptr, pool, bands);
+    for (int band = 0; band < count; ++band) {
+      SoftDrawPlan::Box rows{0, bands.top(band), 200, bands.top(band + 1)};
+      for (size_t k = 0; k < plan.partCount(); ++k) {
+        std::vector<uint32_t> touching;
+        for (uint32_t i = 0; i < plan.part(k).size(); ++i)
+          if (!plan.part(k)[i].box.intersection(rows).isEmpty()) touching.push_back(i);
+        EXPECT_EQ(plan.opsInBand(k, band), touching) << "band " << band << " part " << k;
+      }
+    }
   }
 }
