@@ -91,3 +91,8 @@ int SoundMgr::playEffectReturnId(int id) {
 }
 
 void SoundMgr::stopEffect(int handle) { audio().stopEffect(handle); }
+
+void SoundMgr::preloadEffects() {
+  for (const auto& [id, path] : sounds)
+    if (id > kMusicTracks) audio().preloadEffect(playablePath(path));
+}

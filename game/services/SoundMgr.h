@@ -16,6 +16,9 @@ class KeyValueStore;
 
 class SoundMgr : public SoundLoader {
  public:
+  // Ids 1 to kMusicTracks of the table are the background tracks; the others are effects.
+  static constexpr int kMusicTracks = 4;
+
   static SoundMgr* getInstance();
 
   // Reads both switches (default on) and the sound table.
@@ -38,6 +41,9 @@ class SoundMgr : public SoundLoader {
   // Plays the effect looping; its handle, or -1 when nothing played.
   int playEffectReturnId(int id);
   void stopEffect(int handle);
+  // Decodes every effect of the table now, so that none is read from its file
+  // when it first plays in a run.
+  void preloadEffects();
 
   void setBgSoundOn(bool on) { bgSoundOn = on; }
   void switchBgSoundOn(bool on) { bgSoundOn = on; }

@@ -128,6 +128,7 @@ void GameBoard::init() {
   setKeypadEnabled(true);
   GameGenerator::preloadScenes();
   preloadRunPictures();
+  SoundMgr::getInstance()->preloadEffects();
 }
 
 void GameBoard::buildMapElements() {
@@ -194,7 +195,7 @@ void GameBoard::setGameInfo(int roleIndex) {
   preloadPictures(SkillPreWidget::picturesOf(roleIndex));
   propsWidget->initProps();
   SoundMgr::getInstance()->stopSoundBg();
-  SoundMgr::getInstance()->playSoundBg(static_cast<int>(lrand48() % 4) + 1, true);
+  SoundMgr::getInstance()->playSoundBg(static_cast<int>(lrand48() % SoundMgr::kMusicTracks) + 1, true);
 }
 
 void GameBoard::createHero(int roleIndex) {

@@ -63,7 +63,7 @@ MainLayer::MainLayer() {
   GameDataMgr::getInstance()->init();
   UiResMgr::getInstance()->init();
   GateMgr::getInstance();
-  SoundMgr::getInstance()->playSoundBg(static_cast<int>(lrand48() % 4) + 1, true);
+  SoundMgr::getInstance()->playSoundBg(static_cast<int>(lrand48() % SoundMgr::kMusicTracks) + 1, true);
 }
 
 // The tip shown is drawn at random later, so every tip is started.

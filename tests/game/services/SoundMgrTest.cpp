@@ -148,3 +148,11 @@ TEST_F(SoundMgrTest, ADamagedSoundFileOrTableIsToldOnceByName) {
   EXPECT_NE(log.lines[0].find("sound/sound.xml"), std::string::npos) << log.lines[0];
   EXPECT_NE(log.lines[0].find(",error,"), std::string::npos);
 }
+
+// Every effect of the table (its first entry) is decoded ahead; music tracks stream and are not.
+TEST_F(SoundMgrTest, PreloadsEachEffectOfTheTableButNoMusicTrack) {
+  SoundMgr::getInstance()->preloadEffects();
+  auto preloaded = audio_->callsOf("preloadEffect");
+  ASSERT_EQ(preloaded.size(), 1u);
+  EXPECT_EQ(preloaded[0].path, (root_ / "sound/effect6.ogg").string());
+}
