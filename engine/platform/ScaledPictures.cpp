@@ -1,5 +1,6 @@
 #include "engine/platform/ScaledPictures.h"
 
+#include <malloc.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -15,6 +16,9 @@ constexpr uint64_t kKeepFrames = 120;
 // No copy larger than this, and no more than kMostPixels in all (256 MB).
 constexpr size_t kMostPixelsPerCopy = 4 << 20;
 constexpr size_t kMostPixels = 64 << 20;
+// Once copies of this many pixels in all (1 MB) are dropped, malloc hands its
+// free pages back to the system.
+constexpr size_t kTrimPixels = 1 << 18;
 
 bool isWhite(Color c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
@@ -90,8 +94,19 @@ void ScaledPictures::dropUnused() {
       continue;
     }
     pixels_ -= it->second->picture.pixels.size();
+    droppedPixels_ += it->second->picture.pixels.size();
     it = copies_.erase(it);
   }
+  handBackDropped();
+}
+
+// The copies are small blocks scattered among longer-lived ones, so the pages of
+// a scene's worth of dropped copies stay with the process unless malloc is told
+// to give back what lies free (a trim takes well under a millisecond).
+void ScaledPictures::handBackDropped() {
+  if (droppedPixels_ < kTrimPixels) return;
+  malloc_trim(0);
+  droppedPixels_ = 0;
 }
 
 }  // namespace stage

@@ -5,9 +5,10 @@
 // once, into a copy of the rectangle's size (tint included), and draws that copy
 // with a whole-pixel shift, the cheapest path there is. The copy holds the very
 // pixels direct drawing gives: the same samples of the same map. Copies unused
-// for a while are dropped, and the total size is capped. Pictures that are drawn
-// into are never copied. use() runs on one thread; make() paints the copies
-// use() asked for on the pool, before any band reads them.
+// for a while are dropped (their memory goes back to the system), and the total
+// size is capped. Pictures that are drawn into are never copied. use() runs on
+// one thread; make() paints the copies use() asked for on the pool, before any
+// band reads them.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -48,11 +49,14 @@ class ScaledPictures {
   };
 
   void dropUnused();
+  void handBackDropped();
 
   std::unordered_map<Key, std::unique_ptr<Copy>, KeyHash> copies_;
   std::vector<Copy*> pending_;
   uint64_t frame_ = 0;
   size_t pixels_ = 0;
+  // Pixels of the copies dropped since malloc last gave its free pages back.
+  size_t droppedPixels_ = 0;
 };
 
 }  // namespace stage

@@ -1,5 +1,6 @@
 #include "game/screens/ReviveWidget.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/actions/CallFunc.h"
@@ -28,6 +29,11 @@ constexpr float kHeartFallSeconds = 0.5f;
 constexpr int kCountdownSeconds = 4;
 constexpr float kHeartSize = 160;
 constexpr int kBackZ = 0, kRingZ = 1, kHeartZ = 2, kLabelZ = 3;
+const char* const kHeartPicture = "quenz/revivered.png";
+const char* const kRingPicture = "quenz/reviverot.png";
+// The kind of revive, by ReviveMode.
+const char* const kKindPictures[] = {"quenz/revive/freerevive.png", "quenz/revive/itemrevive.png",
+                                     "quenz/revive/moneyrevive.png"};
 
 uilib::BasNodeAction* verticalScaleAction(const char* name, float seconds) {
   uilib::BasNodeAction* action = uilib::UiNodeActionFactory::getInstance()->getMoveActionByName(name);
@@ -61,13 +67,19 @@ ReviveWidget::ReviveWidget(GameBoard* board, uilib::BasWidget* parent) : gameBoa
   spareWidget->setFill("parent");
 }
 
+std::vector<std::string> ReviveWidget::pictures() {
+  std::vector<std::string> files{kHeartPicture, kRingPicture};
+  files.insert(files.end(), std::begin(kKindPictures), std::end(kKindPictures));
+  return files;
+}
+
 bool ReviveWidget::isCounting() const { return heartButton->canTouch() && !leaving; }
 
 // The entrance replays after every layout of the parent; the heart falls once.
 void ReviveWidget::onMoveInFinished(stage::Node*, void*) {
   if (heartSprite) return;
   stage::Size size = layoutSpaceSize();
-  heartSprite = stage::Sprites::create("quenz/revivered.png");
+  heartSprite = stage::Sprites::create(kHeartPicture);
   reviveMode = chooseReviveMode();
   if (!heartSprite) {
     onHeartMoveInFinished(nullptr, nullptr);
@@ -90,7 +102,7 @@ int ReviveWidget::chooseReviveMode() const {
 void ReviveWidget::onHeartMoveInFinished(stage::Node*, void*) {
   stage::Size size = layoutSpaceSize();
   stage::Vec2 centre(size.width / 2, size.height / 2);
-  ringSprite = stage::Sprites::create("quenz/reviverot.png");
+  ringSprite = stage::Sprites::create(kRingPicture);
   if (ringSprite) {
     ringSprite->setPosition(centre);
     addChild(ringSprite, kRingZ);
@@ -112,9 +124,7 @@ void ReviveWidget::onHeartMoveInFinished(stage::Node*, void*) {
 
 // Under the heart: the kind of revive and, for free and prop revives, how many are left.
 void ReviveWidget::showReviveKind() {
-  static const char* const images[] = {"quenz/revive/freerevive.png", "quenz/revive/itemrevive.png",
-                                       "quenz/revive/moneyrevive.png"};
-  stage::Sprite* picture = stage::Sprites::create(images[reviveMode]);
+  stage::Sprite* picture = stage::Sprites::create(kKindPictures[reviveMode]);
   if (!picture) return;
   auto* kind = new uilib::BasNodeDelegateWidget(picture, stage::Size());
   heartButton->addChild(kind, 1);

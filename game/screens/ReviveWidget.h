@@ -12,6 +12,9 @@
 //   counting       the label reaches 0     leaving (time-out)
 //   leaving 0.1 s  its exit ends           the revive or time-out listener; the offer removes itself
 // Fills its parent (the board's result parent); the board may be null (tests).
+#include <string>
+#include <vector>
+
 #include "engine/core/Callback.h"
 #include "game/ui/BasWidget.h"
 
@@ -49,6 +52,8 @@ class ReviveWidget : public uilib::BasWidget {
   uilib::BasButton* getHeartButton() const { return heartButton; }
   // The heart has landed and takes touches.
   bool isCounting() const;
+  // The picture files the offer shows, in every revive mode.
+  static std::vector<std::string> pictures();
 
   void onMoveInFinished(stage::Node* sender, void* data);
   void onHeartMoveInFinished(stage::Node* sender, void* data);

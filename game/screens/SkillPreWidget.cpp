@@ -16,6 +16,9 @@ namespace {
 
 // How far the hero rises while it crosses.
 constexpr float kRise = 100;
+const char* const kBandPicture = "quenz/map/blackbg.png";
+// The prop types that have a preview.
+constexpr int kPreviewedTypes[] = {2, 16, 64, 128};
 
 }  // namespace
 
@@ -34,6 +37,12 @@ std::string SkillPreWidget::heroPictureOf(int roleIndex, int type) {
   }
 }
 
+std::vector<std::string> SkillPreWidget::picturesOf(int roleIndex) {
+  std::vector<std::string> files{kBandPicture};
+  for (int type : kPreviewedTypes) files.push_back(heroPictureOf(roleIndex, type));
+  return files;
+}
+
 void SkillPreWidget::startSkillByType(int roleIndex, int type) {
   skillType = type;
   showing = true;
@@ -41,7 +50,7 @@ void SkillPreWidget::startSkillByType(int roleIndex, int type) {
   stage::ColorLayer* shade = stage::ColorLayer::create(stage::Color(128, 128, 128, 128), size.width, size.height);
   shade->setPosition(0, 0);
   addChild(shade, -1);
-  if (stage::Sprite* band = stage::Sprites::create("quenz/map/blackbg.png")) {
+  if (stage::Sprite* band = stage::Sprites::create(kBandPicture)) {
     stage::Size picture = band->getContentSize();
     float s = std::max(size.height / picture.height, size.width / picture.width);
     band->setPosition(size.width / 2, size.height / 2);

@@ -3,6 +3,9 @@
 // the skill's special form (big god, big wheel, eat gold, ice bound) crosses a
 // dark band, then the skill is handed back to the board, which resumes and
 // starts it. Fills its parent; empty between previews.
+#include <string>
+#include <vector>
+
 #include "engine/core/Callback.h"
 #include "game/ui/BasWidget.h"
 
@@ -25,6 +28,8 @@ class SkillPreWidget : public uilib::BasWidget {
   int getSkillType() const { return skillType; }
   // The hero picture shown for type and role, or empty for an unknown type.
   static std::string heroPictureOf(int roleIndex, int type);
+  // Every picture file a preview for the role can show.
+  static std::vector<std::string> picturesOf(int roleIndex);
 
  private:
   stage::Callback skillListener;

@@ -19,6 +19,9 @@ namespace {
 constexpr float kMinFactor = 0.2f;
 const stage::Vec2 kNeedlePivot{133, 149};
 const stage::Size kStartButtonSize{131, 141};
+const char* const kDialPicture = "quenz/startpage/startbg.png";
+const char* const kNeedlePicture = "quenz/startpage/starthand.png";
+const char* const kFacePicture = "quenz/startpage/startbutton.png";
 
 uilib::BasNodeAction* fromAbove(const char* name) {
   uilib::BasNodeAction* action = uilib::UiNodeActionFactory::getInstance()->getMoveActionByName(name);
@@ -44,15 +47,17 @@ StartPage::StartPage(uilib::BasWidget* parent) {
   moveOutAction->setFinishCB(this, &StartPage::onMovedOut, this);
 }
 
+std::vector<std::string> StartPage::pictures() { return {kDialPicture, kNeedlePicture, kFacePicture}; }
+
 void StartPage::startPage() {
   delAllChild();
   needle = nullptr;
-  uilib::BasWidget* dial = imageWidget("quenz/startpage/startbg.png");
+  uilib::BasWidget* dial = imageWidget(kDialPicture);
   addChild(dial, 1);
   dial->setName("dial");
   dial->setCenterIn("parent");
   if (auto* picture = dynamic_cast<uilib::BasNodeDelegateWidget*>(dial)) {
-    needle = stage::Sprites::create("quenz/startpage/starthand.png");
+    needle = stage::Sprites::create(kNeedlePicture);
     if (needle) {
       needle->setName("needle");
       needle->setAnchorPoint({0.5f, 1});
@@ -71,7 +76,7 @@ void StartPage::startPage() {
   startButton->setHorizontal("parent", 0.448f);
   startButton->setVertical("parent", 0.48f);
   startButton->setClickCB(this, &StartPage::onStartButtonClicked);
-  uilib::BasWidget* face = imageWidget("quenz/startpage/startbutton.png");
+  uilib::BasWidget* face = imageWidget(kFacePicture);
   startButton->addChild(face, 1);
   face->setCenterIn("parent");
   waiting = true;

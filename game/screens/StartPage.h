@@ -8,6 +8,9 @@
 //   200 <= a <= 340     1 - (a - 200) / 140, at least 0.2
 // which the board turns into the opening eat-gold dash. The page darkens the
 // run below it; it comes in from above and leaves upwards.
+#include <string>
+#include <vector>
+
 #include "engine/core/Callback.h"
 #include "game/ui/BasWidget.h"
 
@@ -35,6 +38,8 @@ class StartPage : public uilib::BasWidget {
   }
   // Builds the dial with a turning needle and lays the page out (it moves in).
   void startPage();
+  // The picture files the page shows.
+  static std::vector<std::string> pictures();
   void onStartButtonClicked(stage::Node* sender, void* data);
   void layoutCompleted() override;
 

@@ -9,6 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/content/SpriteFrames.h"
 #include "engine/content/Sprites.h"
+#include "engine/content/Textures.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Touch.h"
@@ -69,16 +70,23 @@ void forEachNode(stage::Node* node, void (stage::Node::*visit)()) {
   for (stage::Node* child : node->getChildren()) forEachNode(child, visit);
 }
 
+void preloadPictures(const std::vector<std::string>& files) {
+  for (const std::string& file : files) stage::Textures::shared().addImage(file);
+}
+
 // The pictures a run shows only now and then (the eat-gold and big-wheel dashes,
-// the gold and combo popups), loaded with the board so that their first showing
-// neither decodes files mid-run nor grows the memory of a run under way. What is
-// made here goes with the release pool; the texture cache keeps the pictures.
+// the gold and combo popups, the dial between scenes, the revive offer), loaded
+// with the board so that their first showing neither decodes files mid-run nor
+// grows the memory of a run under way. What is made here goes with the release
+// pool; the texture cache keeps the pictures.
 void preloadRunPictures() {
   EatGoldEffect::create();
   BigWheelEffect::create();
   for (const char* popup : {"gold5", "gold10", "gold50", "combo3", "combo5", "combo8"}) {
     stage::Sprites::create(std::string("quenz/gold/") + popup + ".png");
   }
+  preloadPictures(StartPage::pictures());
+  preloadPictures(ReviveWidget::pictures());
 }
 
 }  // namespace
@@ -183,6 +191,7 @@ void GameBoard::setGameInfo(int roleIndex) {
   npcMgr->setNpcBatch(roleBatch);
   createHero(roleIndex);
   addGhost(roleIndex);
+  preloadPictures(SkillPreWidget::picturesOf(roleIndex));
   propsWidget->initProps();
   SoundMgr::getInstance()->stopSoundBg();
   SoundMgr::getInstance()->playSoundBg(static_cast<int>(lrand48() % 4) + 1, true);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Textures.h"
 #include "engine/runtime/TouchDispatcher.h"
 #include "game/actors/AttackNpcMoveRole.h"
 #include "game/actors/BasAnimSprite.h"
@@ -14,6 +15,8 @@
 #include "game/actors/RollMoveSprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/screens/PropsWidget.h"
+#include "game/screens/ReviveWidget.h"
+#include "game/screens/SkillPreWidget.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/GameRunMgr.h"
@@ -524,4 +527,22 @@ TEST_F(GameBoardTest, TheStartPageOpensTheRunWithAnEatGoldDash) {
     EXPECT_FALSE(board->getHero()->isInEatGoldStatus()) << c.factor;
     board->quitGame();
   }
+}
+
+// The dial between scenes, the revive offer and the role's skill previews are in
+// the texture cache before a run shows them, so their first showing reads no file.
+TEST_F(GameBoardTest, TheBoardLoadsThePicturesItsRunShowsNowAndThen) {
+  stage::Textures::shared().removeUnused();
+  std::vector<std::string> missing;
+  auto expectCached = [&missing](const std::vector<std::string>& files) {
+    for (const std::string& file : files)
+      if (!stage::Textures::shared().textureForKey(file)) missing.push_back(file);
+  };
+  GameBoard* board = GameBoard::create();
+  expectCached(StartPage::pictures());
+  expectCached(ReviveWidget::pictures());
+  EXPECT_EQ(missing, std::vector<std::string>{});
+  startRun(board, 3);
+  expectCached(SkillPreWidget::picturesOf(3));
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
