@@ -20,29 +20,49 @@ constexpr std::array<int8_t, 256> makeTable() {
 
 constexpr std::array<int8_t, 256> kTable = makeTable();
 
+int valueOf(char c) { return kTable[static_cast<uint8_t>(c)]; }
+
+// Writes the three bytes of 24 bits, high byte first; returns the next write position.
+char* putThree(char* out, uint32_t bits) {
+  out[0] = static_cast<char>(bits >> 16);
+  out[1] = static_cast<char>(bits >> 8);
+  out[2] = static_cast<char>(bits);
+  return out + 3;
+}
+
 }  // namespace
 
 std::optional<std::string> Base64::decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3 + 3);
+  std::string out(text.size() / 4 * 3 + 3, '\0');
+  char* write = out.data();
+  const char* read = text.data();
+  const char* const end = read + text.size();
   uint32_t bits = 0;
   int count = 0;
-  for (char c : text) {
-    int value = kTable[static_cast<uint8_t>(c)];
+  while (read != end) {
+    // The common case, four alphabet characters in a row, without the per-character bookkeeping.
+    if (count == 0 && end - read >= 4) {
+      int a = valueOf(read[0]), b = valueOf(read[1]), c = valueOf(read[2]), d = valueOf(read[3]);
+      if ((a | b | c | d) >= 0) {
+        write = putThree(write, static_cast<uint32_t>(a << 18 | b << 12 | c << 6 | d));
+        read += 4;
+        continue;
+      }
+    }
+    int value = valueOf(*read++);
     if (value == kSkip) continue;
     if (value == kBad) return std::nullopt;
     bits = (bits << 6) | static_cast<uint32_t>(value);
     if (++count == 4) {
-      out += static_cast<char>(bits >> 16);
-      out += static_cast<char>(bits >> 8);
-      out += static_cast<char>(bits);
+      write = putThree(write, bits);
       bits = 0;
       count = 0;
     }
   }
   if (count == 1) return std::nullopt;
-  if (count >= 2) out += static_cast<char>(bits >> (count == 2 ? 4 : 10));
-  if (count == 3) out += static_cast<char>(bits >> 2);
+  if (count >= 2) *write++ = static_cast<char>(bits >> (count == 2 ? 4 : 10));
+  if (count == 3) *write++ = static_cast<char>(bits >> 2);
+  out.resize(static_cast<size_t>(write - out.data()));
   return out;
 }
 

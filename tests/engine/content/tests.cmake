@@ -1,6 +1,7 @@
 # Tests of engine/content: files, property lists, sheets, textures, animations, maps.
 quenz_add_test(content_tests
   ${CMAKE_CURRENT_LIST_DIR}/AnimateTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Base64Test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FilesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImagePrefetchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InspectorTest.cpp
