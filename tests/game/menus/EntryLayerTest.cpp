@@ -206,6 +206,7 @@ TEST_F(EntryLayerTest, TheStaminaTickRefillsInTheMenuDrainsInARunAndFollowsFrame
   EXPECT_EQ(gate->getCurrThew(), 0);
   seconds(EntryLayer::kThewTickSeconds);
   EXPECT_EQ(gate->getCurrThew(), 0) << "the run goes on at 0";
+  ASSERT_NE(menu->getGameBoard(), nullptr);
   EXPECT_TRUE(menu->getGameBoard()->isVisible());
 }
 
