@@ -9,7 +9,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/content/SpriteFrames.h"
 #include "engine/content/Sprites.h"
-#include "engine/content/Textures.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Touch.h"
@@ -70,8 +69,10 @@ void forEachNode(stage::Node* node, void (stage::Node::*visit)()) {
   for (stage::Node* child : node->getChildren()) forEachNode(child, visit);
 }
 
-void preloadPictures(const std::vector<std::string>& files) {
-  for (const std::string& file : files) stage::Textures::shared().addImage(file);
+// Loads the pictures as the screens that show them will (frame or file); the
+// sprites made go with the release pool, the caches keep the pictures.
+void preloadPictures(const std::vector<std::string>& names) {
+  for (const std::string& name : names) stage::Sprites::create(name);
 }
 
 // The pictures a run shows only now and then (the eat-gold and big-wheel dashes,
@@ -82,9 +83,8 @@ void preloadPictures(const std::vector<std::string>& files) {
 void preloadRunPictures() {
   EatGoldEffect::create();
   BigWheelEffect::create();
-  for (const char* popup : {"gold5", "gold10", "gold50", "combo3", "combo5", "combo8"}) {
-    stage::Sprites::create(std::string("quenz/gold/") + popup + ".png");
-  }
+  preloadPictures({"quenz/gold/gold5.png", "quenz/gold/gold10.png", "quenz/gold/gold50.png", "quenz/gold/combo3.png",
+                   "quenz/gold/combo5.png", "quenz/gold/combo8.png"});
   preloadPictures(StartPage::pictures());
   preloadPictures(ReviveWidget::pictures());
 }
