@@ -112,12 +112,11 @@ bool FocusNavigator::isReachable(TouchNode* node) const {
 }
 
 const std::vector<TouchNode*>& FocusNavigator::offerOrder() const {
-  if (orderBuilt && orderChanges == TouchNode::touchTreeChanges()) return order;
+  if (orderChanges == TouchNode::touchTreeChanges()) return order;
   order.clear();
   for (stage::TouchHandler* handler : stage::TouchDispatcher::shared().offerOrder())
     if (auto* node = dynamic_cast<TouchNode*>(handler)) order.push_back(node);
   orderChanges = TouchNode::touchTreeChanges();
-  orderBuilt = true;
   return order;
 }
 

@@ -88,8 +88,8 @@ class FocusNavigator : public stage::KeyHandler, public stage::TouchHandler {
   bool keyboardMode = false;
   bool attached = false;
   mutable std::vector<TouchNode*> order;
-  mutable uint64_t orderChanges = 0;
-  mutable bool orderBuilt = false;
+  // touchTreeChanges() when order was ranked; none such before the first ranking.
+  mutable uint64_t orderChanges = UINT64_MAX;
 };
 
 }  // namespace uilib
