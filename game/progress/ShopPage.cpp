@@ -27,9 +27,6 @@ const char* const kSmallFont = "fonts/uifontsmall.fnt";
 const char* const kBigFont = "fonts/uifontbig.fnt";
 constexpr int kButtonSound = 6;
 constexpr int kRevive = 512;
-// The faces are laid out in the page's frame, so that a wide or a tall window
-// shows them whole and apart.
-const stage::Size kFaceSpace{1280, 720};
 // The item page's cards in three rows of three beside the detail panel, the two
 // centred in the scenery's panel below the gold count.
 constexpr float kCardGap = 16;
@@ -75,7 +72,9 @@ ShopPage::~ShopPage() { GateMgr::getInstance()->removeGoldListener(this); }
 
 void ShopPage::initPage() {
   buildBackdrop();
-  content = addScaledBox(frame, "content", kFaceSpace, {kFrameWidth, kFrameHeight}, 1);
+  // The faces fill the page's frame, so that a wide or a tall window shows them whole and apart.
+  const stage::Size frameSize{kFrameWidth, kFrameHeight};
+  content = addScaledBox(frame, "content", frameSize, frameSize, 1);
   addCloseButton();
   stage::Sprite* coin = stage::Sprites::create("gold.png");
   goldIcon = coin ? new uilib::BasNodeDelegateWidget(coin, 1.0f) : new BasWidget();
