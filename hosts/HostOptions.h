@@ -36,7 +36,7 @@ struct HostOptions {
   bool sdlSoftware = false;
   // --strict: a headless run whose summary counts an error exits 3.
   bool strict = false;
-  // --show-fps: the desktop window shows its frame rate in a corner (F3 toggles it).
+  // --show-fps: the desktop window shows its frame rate at its left edge (F3 toggles it).
   bool showFps = false;
   bool help = false;
   // --version: print the version and the asset root, then exit.

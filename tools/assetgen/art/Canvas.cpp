@@ -11,10 +11,6 @@
 
 namespace assetgen {
 
-namespace {
-
-}  // namespace
-
 Canvas::Canvas(double width, double height, int scale)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width * scale)),
                                           static_cast<int>(std::ceil(height * scale)))),
